@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Int16.h"
+
+#include <QFrame>
+#include <QImage>
+
+#include <cstdint>
+
+namespace rt {
+
+// Which pixel a coordinate selects: the one on which the cursor lands when the
+// coordinate is put into its scroll bar (coordinate + 1 rounded to the nearest
+// whole number, halves to even, less 1), so that a fractional row is read where
+// the cursor will show it. A negative coordinate, which is never put into a
+// bar, selects no pixel. Returns -1 for no pixel.
+inline int PixelIndex(float coordinate, int size)
+{
+    if (!(coordinate >= 0.0f)) // NaN selects nothing either
+        return -1;
+    if (coordinate < static_cast<float>(size)) {
+        const int whole = static_cast<int>(coordinate);
+        if (static_cast<float>(whole) == coordinate) // a whole pixel, the common case
+            return whole;
+    }
+    const double index = RoundHalfEven(static_cast<double>(coordinate) + 1.0) - 1.0;
+    return index < size ? static_cast<int>(index) : -1;
+}
+
+// A picture box: holds an image (its persistent picture), draws it with the
+// lines and shapes it contains on top, answers the colour of any pixel of the
+// stored image, and reports mouse presses and moves in the pixels of its inside.
+class PictureBox : public QFrame {
+    Q_OBJECT
+public:
+    enum class Border { None, FixedSingle, Sunken3D };
+
+    PictureBox(QWidget* parent, const char* name, Border border);
+
+    // Auto-size: the box takes the size of its picture plus its border.
+    void SetPicture(const QImage& picture);
+    const QImage& Picture() const { return picture_; }
+
+    // Colour of the stored picture at (x, y) as 0x00BBGGRR, whatever lies over
+    // it; -1, which matches no colour of a picture, outside the picture.
+    std::int32_t Point(float x, float y) const
+    {
+        const int column = PixelIndex(x, width_);
+        const int row = PixelIndex(y, height_);
+        if (column < 0 || row < 0)
+            return -1;
+        const QRgb pixel = reinterpret_cast<const QRgb*>(bits_ + row * bytesPerLine_)[column];
+        return (qBlue(pixel) << 16) | (qGreen(pixel) << 8) | qRed(pixel);
+    }
+
+    // Mouse button codes: 1 left, 2 right, 4 middle, 8 and 16 the extra ones;
+    // a move reports the sum of the buttons held. Shift code: 1 Shift, 2 Ctrl,
+    // 4 Alt, summed.
+    static std::int16_t ButtonCode(Qt::MouseButtons buttons);
+    static std::int16_t ShiftCode(Qt::KeyboardModifiers modifiers);
+
+signals:
+    void MouseDown(std::int16_t button, std::int16_t shift, float x, float y);
+    void MouseMove(std::int16_t button, std::int16_t shift, float x, float y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QPointF Inside(const QPointF& position) const;
+    QImage picture_;
+    const uchar* bits_ = nullptr; // the picture's pixels, for the pixel query
+    qsizetype bytesPerLine_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+} // namespace rt

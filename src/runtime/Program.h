@@ -1,0 +1,12 @@
+#pragma once
+
+namespace rt {
+
+// Ends the program at once: every window disappears without a closing event,
+// and the event loop returns with status 0.
+void EndProgram();
+
+// Whether EndProgram has run (the event loop may not be running, as in tests).
+bool ProgramEnded();
+
+} // namespace rt
