@@ -1,6 +1,7 @@
 #include "StartUp.h"
 
 #include "AppIcon.h"
+#include "Form10.h"
 #include "Form5.h"
 
 #include <QApplication>
@@ -23,5 +24,10 @@ int StartUp(int argc, char** argv)
     main->setAttribute(Qt::WA_DeleteOnClose);
     main->show();
     // The program ends when its last window closes, or at Close.
-    return app.exec();
+    const int status = app.exec();
+    // Windows still open (hidden by Close) go with the program.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<Form5*>(window) || qobject_cast<Form10*>(window))
+            delete window;
+    return status;
 }
