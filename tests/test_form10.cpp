@@ -171,7 +171,7 @@ TEST_F(DrawingWindowTest, CloseEndsTheProgramWithBothWindowsOpen)
     PressAirEnd();
     const QPointer<Form10> drawing = form->DrawingWindow();
     const LoopResult result = RunEventLoop({
-        [&] { QTest::mouseClick(form->Command3, Qt::LeftButton); },
+        [&] { form->Command3->click(); },
         [] { ADD_FAILURE() << "still running after Close"; },
     });
     EXPECT_EQ(result.status, 0);
