@@ -4,14 +4,19 @@
 
 namespace rt {
 
-Label::Label(QWidget* parent, const char* name)
-    : QLabel(parent), foreColor_(FromQColor(palette().color(QPalette::WindowText)))
+// Opaque on the 3-D face colour (the palette's Window role, as the window
+// itself), its text in the button-text colour; never a tab stop.
+Label::Label(QWidget* parent, const char* name) : QLabel(parent), foreColor_(0)
 {
     setObjectName(QString::fromLatin1(name));
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::ButtonText);
+    setFocusPolicy(Qt::NoFocus);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    foreColor_ = FromQColor(palette().color(foregroundRole()));
 }
 
 void Label::SetForeColor(std::int32_t bgr)
@@ -20,7 +25,7 @@ void Label::SetForeColor(std::int32_t bgr)
         return; // unchanged: spare the palette change on every readout
     foreColor_ = bgr;
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, ToQColor(bgr));
+    colours.setColor(foregroundRole(), ToQColor(bgr));
     setPalette(colours);
 }
 

@@ -24,18 +24,33 @@ constexpr int kInsideWidth = 807;
 constexpr int kInsideHeight = 549;
 constexpr std::int32_t kCrosshair = rt::Bgr(255, 192, 192);
 
-// The captions' 9.75-point font; where "MS Sans Serif" is missing, a free sans
-// serif of close metrics stands in.
-QFont CaptionFont()
+// Fonts are set by pixel size, so that the layout is the same on a screen of
+// any resolution: 9.75 pt and 8.25 pt at 96 dpi are 13 and 11 px. Where
+// "MS Sans Serif" is missing, Liberation Sans (fonts-liberation) stands in: of
+// the free sans serifs it has the closest widths, and at 13 px every caption
+// still fits its label ("Motor RPM :" fills Label2's 73 px exactly). DejaVu
+// Sans, the usual system fallback, is too wide ("Q1 (m3/min) :" needs 91 px
+// of Label19's 81), and Nimbus Sans too tall (18 px lines in 17 px labels).
+QFont SansFont(int pixelSize)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(9.75);
+    font.setPixelSize(pixelSize);
     font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
     return font;
 }
+
+// The window's own font, which every control without a font of its own uses:
+// 8.25 pt. At the toolkit's default size (12 px DejaVu Sans here) the axis
+// labels "18.5" and "5.5" would not fit their 25 and 17 px.
+QFont WindowFont() { return SansFont(11); }
+
+// The captions' 9.75-point font.
+QFont CaptionFont() { return SansFont(13); }
 
 QImage ChartPicture()
 {
@@ -68,7 +83,9 @@ rt::Label* MakeCaption(QWidget* parent, const char* name, QRect place, const cha
     return label;
 }
 
-// A readout label: a single-line border on the caption-bar text colour.
+// A readout label: a single-line (1 px, sunken) border on the caption-bar text
+// colour. The palette has no role for the caption bar; HighlightedText, the
+// text on a selection, stands in: light on a dark bar, as the caption text is.
 void MakeReadout(rt::Label* label)
 {
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -103,7 +120,15 @@ void Form5::CreateControls()
     setWindowIcon(AppIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // A sizable frame, but nothing follows a change of size: the controls keep
+    // their places, cut off by a smaller window, empty space in a larger one.
     resize(kInsideWidth, kInsideHeight);
+    setFont(WindowFont());
+    // System colours come from the platform's palette: the 3-D face (15) is
+    // the Window role, button text (18) ButtonText, window background (5)
+    // Base and window text (8) Text.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::ButtonText);
 
     // The logo group's shapes belong to the window and are drawn under its
     // controls: Shape3 first, so Shape1 lies over it.
@@ -113,12 +138,13 @@ void Form5::CreateControls()
     Shape3->SetSolidFill(rt::kBlack);
     Shape1 = new rt::Shape(this, "Shape1");
     Shape1->SetLeft(656); Shape1->SetTop(352); Shape1->SetWidth(97); Shape1->SetHeight(97);
-    Shape1->SetBorderColor(rt::FromQColor(palette().color(QPalette::WindowText)));
+    Shape1->SetBorderColor(rt::FromQColor(palette().color(QPalette::Text)));
     Shape1->SetSolidFill(rt::Bgr(255, 255, 255));
 
     Picture1 = new rt::PictureBox(this, "Picture1", rt::PictureBox::Border::FixedSingle);
     Picture1->move(32, 32);
     Picture1->setBackgroundRole(QPalette::Base);
+    Picture1->setForegroundRole(QPalette::Text); // its flat border too
     Picture1->SetPicture(ChartPicture());
     Line1 = new rt::Line(Picture1, "Line1");
     Line1->SetX1(224); Line1->SetY1(0); Line1->SetX2(224); Line1->SetY2(440);
@@ -133,9 +159,11 @@ void Form5::CreateControls()
     VScroll1 = new rt::ScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->setGeometry(592, 16, 17, 472);
+    VScroll1->setFocusPolicy(Qt::StrongFocus);
     HScroll1 = new rt::ScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setGeometry(16, 496, 581, 17);
+    HScroll1->setFocusPolicy(Qt::StrongFocus);
 
     Label14 = MakeLabel(this, "Label14", {16, 480, 41, 15}, "2000", Qt::AlignHCenter);
     Label15 = MakeLabel(this, "Label15", {112, 480, 41, 15}, "3000", Qt::AlignHCenter);
@@ -179,7 +207,7 @@ void Form5::CreateControls()
     Picture2->setBackgroundRole(QPalette::Base);
     Picture2->SetPicture(QImage(QStringLiteral(":/logo.gif")));
     Picture2->setToolTip(QStringLiteral("Screw air end KTRb2516"));
-    Label6 = MakeLabel(this, "Label6", {32, 520, 177, 17}, "Air-end performance chart");
+    Label6 = MakeLabel(this, "Label6", {32, 520, 177, 17}, "KTRb2516 performance chart");
 
     // Focus order: Tab runs through these and back to the first.
     const QWidget* order[] = {Text1, HScroll1, Text2, Command1, Command4, Text3, Text4,
