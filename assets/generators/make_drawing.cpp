@@ -7,6 +7,8 @@
 //
 // usage: make_drawing <drawing.bmp>
 
+#include "bmp_header.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -486,41 +488,11 @@ void drawFrame(Sheet &s)
     s.painter().drawRect(QRect(4, 4, kWidth - 9, kHeight - 9));
 }
 
-void put16(std::vector<uint8_t> &out, uint32_t v)
-{
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-void put32(std::vector<uint8_t> &out, uint32_t v)
-{
-    put16(out, v & 0xffff);
-    put16(out, v >> 16);
-}
-
-// 8-bit BMP: BITMAPFILEHEADER, BITMAPINFOHEADER, 256 palette entries,
-// bottom-up rows padded to 4 bytes.
+// 8-bit BMP: 256 palette entries, bottom-up rows padded to 4 bytes.
 std::vector<uint8_t> encodeBmp8(const std::vector<uint8_t> &indices, int width, int height)
 {
-    const uint32_t stride = (uint32_t(width) + 3) & ~3u;
-    const uint32_t imageSize = stride * uint32_t(height);
-    const uint32_t offset = 14 + 40 + 256 * 4;
-    std::vector<uint8_t> out;
-    out.push_back('B');
-    out.push_back('M');
-    put32(out, offset + imageSize);
-    put32(out, 0);
-    put32(out, offset);
-    put32(out, 40);
-    put32(out, uint32_t(width));
-    put32(out, uint32_t(height));
-    put16(out, 1);
-    put16(out, 8);
-    put32(out, 0);  // BI_RGB
-    put32(out, imageSize);
-    put32(out, 2835);
-    put32(out, 2835);
-    put32(out, 256);  // colours in the palette
-    put32(out, 0);
+    const uint32_t stride = bmp::stride(width, 8);
+    std::vector<uint8_t> out = bmp::headers(width, height, 8, 256);
     for (int i = 0; i < 256; ++i) {
         const QRgb c = i < int(kColours.size()) ? kColours[size_t(i)] : qRgb(0, 0, 0);
         out.push_back(uint8_t(qBlue(c)));

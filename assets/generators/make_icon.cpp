@@ -8,6 +8,8 @@
 
 #include "rotor_render.h"
 
+#include "bmp_header.h"
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -24,16 +26,6 @@ struct Rgb {
     uint8_t r, g, b;
 };
 
-void put16(std::vector<uint8_t> &out, uint32_t v)
-{
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-void put32(std::vector<uint8_t> &out, uint32_t v)
-{
-    put16(out, v & 0xffff);
-    put16(out, v >> 16);
-}
 void put32be(std::vector<uint8_t> &out, uint32_t v)
 {
     out.push_back(uint8_t(v >> 24));
@@ -42,29 +34,11 @@ void put32be(std::vector<uint8_t> &out, uint32_t v)
     out.push_back(uint8_t(v));
 }
 
-// BITMAPFILEHEADER + BITMAPINFOHEADER, BI_RGB, bottom-up rows padded to 4 bytes.
+// A 24-bit BMP: bottom-up rows padded to 4 bytes, no palette.
 std::vector<uint8_t> encodeBmp24(const std::vector<Rgb> &pixels, int width, int height)
 {
-    const uint32_t stride = (uint32_t(width) * 3 + 3) & ~3u;
-    const uint32_t imageSize = stride * uint32_t(height);
-    const uint32_t offset = 14 + 40;
-    std::vector<uint8_t> out;
-    out.push_back('B');
-    out.push_back('M');
-    put32(out, offset + imageSize);
-    put32(out, 0);
-    put32(out, offset);
-    put32(out, 40);
-    put32(out, uint32_t(width));
-    put32(out, uint32_t(height));  // positive: bottom-up
-    put16(out, 1);                 // planes
-    put16(out, 24);                // bits per pixel
-    put32(out, 0);                 // BI_RGB
-    put32(out, imageSize);
-    put32(out, 2835);  // 72 dpi
-    put32(out, 2835);
-    put32(out, 0);
-    put32(out, 0);
+    const uint32_t stride = bmp::stride(width, 24);
+    std::vector<uint8_t> out = bmp::headers(width, height, 24, 0);
     for (int y = height - 1; y >= 0; --y) {
         const size_t rowStart = out.size();
         for (int x = 0; x < width; ++x) {
@@ -127,8 +101,8 @@ std::vector<uint8_t> encodePngRgb(const std::vector<Rgb> &pixels, int width, int
         const size_t len = std::min<size_t>(65535, raw.size() - pos);
         const bool last = pos + len == raw.size();
         z.push_back(last ? 1 : 0);
-        put16(z, uint32_t(len));
-        put16(z, uint32_t(~len & 0xffff));
+        bmp::put16(z, uint32_t(len));
+        bmp::put16(z, uint32_t(~len & 0xffff));
         z.insert(z.end(), raw.begin() + long(pos), raw.begin() + long(pos + len));
         pos += len;
     } while (pos < raw.size());
