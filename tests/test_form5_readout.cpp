@@ -12,6 +12,7 @@
 #include "ScrollBar.h"
 #include "TextBox.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -253,6 +254,29 @@ TEST_F(Form5Test, OutOfRangeValueRaisesAnErrorAndChangesNothing)
     EXPECT_EQ(rt::TrappedErrors().count, trapped + 1);
     EXPECT_EQ(rt::TrappedErrors().last, rt::ErrorCode::InvalidPropertyValue);
     EXPECT_TRUE(ReadoutsOf(*form) == before);
+}
+
+// Black means black on a dark theme too, where the theme's text is light.
+TEST(Form5Theme, ReadoutsAreBlackWhateverTheThemesTextColour)
+{
+    const QPalette original = QApplication::palette();
+    QPalette dark = original;
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(dark);
+    {
+        Form5 form;
+        form.HScroll1->SetValue(301);
+        form.VScroll1->SetValue(201); // a reading inside the curves: all black
+        for (const QWidget* readout : {static_cast<QWidget*>(form.Text1),
+                                       static_cast<QWidget*>(form.Label4),
+                                       static_cast<QWidget*>(form.Text2),
+                                       static_cast<QWidget*>(form.Label20)})
+            EXPECT_EQ(readout->palette().color(readout->foregroundRole()), QColor(Qt::black))
+                << readout->objectName().toStdString();
+    }
+    QApplication::setPalette(original);
 }
 
 TEST_F(Form5Test, UserScrollingRunsChangeOncePerNewValue)

@@ -21,8 +21,11 @@ TextBox::TextBox(QWidget* parent, const char* name)
 
 void TextBox::SetForeColor(std::int32_t bgr)
 {
-    if (bgr == foreColor_)
-        return; // unchanged: spare the palette change on every readout
+    // Unchanged: spare the palette change on every readout. The first setting
+    // always applies, since the theme's own text colour need not be black.
+    if (foreColorSet_ && bgr == foreColor_)
+        return;
+    foreColorSet_ = true;
     foreColor_ = bgr;
     QPalette colours = palette();
     colours.setColor(QPalette::Text, ToQColor(bgr));

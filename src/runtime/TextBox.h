@@ -19,6 +19,7 @@ public:
 
 private:
     std::int32_t foreColor_;
+    bool foreColorSet_ = false;
 };
 
 } // namespace rt
