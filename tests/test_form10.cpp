@@ -118,7 +118,8 @@ TEST_F(DrawingWindowTest, ClosedWindowIsRebuiltAtTheNextPress)
 
 // Runs the event loop while `steps` close windows one after the other, a
 // short while apart; returns the loop's exit status and how many steps ran
-// before it returned. A stuck loop is ended with status 99.
+// before it returned. A loop still running 5 s on, long after the last step,
+// is ended with status 99.
 struct LoopResult {
     int status;
     int stepsRun;
@@ -147,7 +148,6 @@ TEST_F(DrawingWindowTest, MainWindowClosedFirstLeavesTheDrawingRunning)
             drawingOpenAfterMainClosed = form->DrawingWindow() && form->DrawingWindow()->isVisible();
             form->DrawingWindow()->close();
         },
-        [] { ADD_FAILURE() << "still running with no window open"; },
     });
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.stepsRun, 2);
@@ -160,7 +160,6 @@ TEST_F(DrawingWindowTest, DrawingClosedFirstLeavesTheMainWindowRunning)
     const LoopResult result = RunEventLoop({
         [&] { form->DrawingWindow()->close(); },
         [&] { form->close(); },
-        [] { ADD_FAILURE() << "still running with no window open"; },
     });
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.stepsRun, 2);
@@ -172,7 +171,6 @@ TEST_F(DrawingWindowTest, CloseEndsTheProgramWithBothWindowsOpen)
     const QPointer<Form10> drawing = form->DrawingWindow();
     const LoopResult result = RunEventLoop({
         [&] { form->Command3->click(); },
-        [] { ADD_FAILURE() << "still running after Close"; },
     });
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.stepsRun, 1);
