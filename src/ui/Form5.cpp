@@ -100,6 +100,18 @@ void Form5::VScroll1_Change()
     });
 }
 
+template <typename Row>
+void Form5::ScanCurves(Row row)
+{
+    values_.Curve13X = 0;
+    values_.Curve10X = 0;
+    values_.Curve7X = 0;
+    values_.Curve4X = 0;
+    chart::ScanChartRow([&](float column) { return Picture1->Point(column, row()); },
+                        values_.PixelColor,
+                        {values_.Curve13X, values_.Curve10X, values_.Curve7X, values_.Curve4X});
+}
+
 // Reads the chart at the cursor: where the curves cross the cursor's row, the
 // pressure at its column, which readouts are off the curves (red), the
 // pressure class and the delivery. Run by the two Change handlers only.
@@ -107,14 +119,8 @@ void Form5::UpdatePressureReadout()
 {
     Line1->SetVisible(false);
     Line2->SetVisible(false);
-    values_.Curve13X = 0;
-    values_.Curve10X = 0;
-    values_.Curve7X = 0;
-    values_.Curve4X = 0;
     const float row = rt::Sub16(VScroll1->Value(), 1);
-    chart::ScanChartRow([&](float column) { return Picture1->Point(column, row); },
-                        values_.PixelColor,
-                        {values_.Curve13X, values_.Curve10X, values_.Curve7X, values_.Curve4X});
+    ScanCurves([row] { return row; });
 
     Text1->SetForeColor(rt::kBlack);
     Label4->SetForeColor(rt::kBlack);
@@ -187,15 +193,7 @@ void Form5::Command1_Click()
         }
         statement([&] { Line1->SetVisible(false); });
         statement([&] { Line2->SetVisible(false); });
-        values_.Curve13X = 0;
-        values_.Curve10X = 0;
-        values_.Curve7X = 0;
-        values_.Curve4X = 0;
-        statement([&] {
-            chart::ScanChartRow([&](float column) { return Picture1->Point(column, Line2->Y1()); },
-                                values_.PixelColor,
-                                {values_.Curve13X, values_.Curve10X, values_.Curve7X, values_.Curve4X});
-        });
+        statement([&] { ScanCurves([&] { return Line2->Y1(); }); });
 
         // Each band runs from its lower-pressure curve, at its lower bound, to
         // its higher-pressure curve; 7 and 10 belong to the band they start.
