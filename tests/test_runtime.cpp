@@ -7,6 +7,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -65,6 +67,36 @@ TEST(NumberFormat, OneDecimalPattern)
         EXPECT_EQ(rt::FormatOneDecimal(c.value).toStdString(), c.text) << c.value;
     EXPECT_EQ(rt::IntToText(2000).toStdString(), "2000");
     EXPECT_EQ(rt::IntToText(-5).toStdString(), "-5");
+}
+
+// Every finite double is written as its digits, however large: the tie test
+// must not overflow on the way.
+TEST(NumberFormat, ExtremeFiniteValuesAreWrittenAsDigits)
+{
+    const double largest = std::numeric_limits<double>::max();
+    const struct {
+        double value;
+        const char* leading; // the first digits, sign included
+        int wholeDigits;
+    } cases[] = {
+        {largest, "17976931348623157", 309},
+        {-largest, "-17976931348623157", 309},
+        {4.5e307, "45", 308},
+        {-4.5e307, "-45", 308},
+        {std::ldexp(1.0, 60) + std::ldexp(1.0, 8), "1152921504606847232", 19},
+    };
+    for (const auto& c : cases) {
+        const std::string text = rt::FormatOneDecimal(c.value).toStdString();
+        SCOPED_TRACE(text);
+        EXPECT_EQ(text.rfind(c.leading, 0), 0u);
+        const std::string digits = text.substr(text[0] == '-' ? 1 : 0);
+        EXPECT_EQ(digits.size(), std::size_t(c.wholeDigits) + 2);
+        EXPECT_EQ(digits.substr(digits.size() - 2), ".0");
+        EXPECT_EQ(digits.find_first_not_of("0123456789"), std::size_t(c.wholeDigits));
+    }
+    const double smallest = std::numeric_limits<double>::denorm_min();
+    EXPECT_EQ(rt::FormatOneDecimal(smallest).toStdString(), ".0");
+    EXPECT_EQ(rt::FormatOneDecimal(-smallest).toStdString(), "-.0");
 }
 
 TEST(Int16, RoundsHalvesToEvenAndChecksRange)

@@ -18,8 +18,12 @@ bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // The exact binary value lies halfway between two tenths when 4 x value is an
 // odd whole number (a tenth plus a twentieth is representable only as m / 4).
+// From 2^51 up a double holds no quarters, so no value there is a tie; the
+// test stops short of it, where 4 x value could also overflow to infinity.
 bool IsTieOfTenths(double value)
 {
+    if (!(std::fabs(value) < 0x1p51))
+        return false;
     const double quarters = value * 4.0; // exact: scaling by a power of two
     return quarters == std::floor(quarters) && std::fmod(quarters, 2.0) != 0.0;
 }
