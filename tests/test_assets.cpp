@@ -1,7 +1,7 @@
 // Checks the embedded image assets byte by byte: the formats the rest of the
 // application relies on (uncompressed BMPs of fixed depth, a single-frame
-// GIF with a 128-colour table and no transparency) and the exact colour set
-// of the dimensioned drawing.
+// GIF with a 128-colour table and no transparency), the exact colour set
+// of the dimensioned drawing and its view of the flange bolt holes.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <ostream>
@@ -136,6 +137,46 @@ TEST_F(AssetsTest, DrawingUsesExactlyTheEightLineColours)
         for (int x = 0; x < image.width(); ++x)
             decoded.insert(rgbText(image.pixel(x, y)));
     EXPECT_EQ(decoded, expected);
+}
+
+// View B of the drawing shows the flange face: six bolt holes on the pitch
+// circle, one every 60 degrees starting at the top, as the side view's hidden
+// lines project them. Walking the pitch circle in 30 degree steps must meet
+// an open hole ringed by its outline, then solid flange, in turn.
+TEST_F(AssetsTest, DrawingFlangeViewShowsSixHolesEvenlyOnThePitchCircle)
+{
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(readResource(QStringLiteral(":/drawing.bmp")), "BMP"));
+    image = image.convertToFormat(QImage::Format_RGB32);
+
+    const QPoint centre(350, 100);  // flange centre in view B, pixels
+    const double pitchRadius = 54;  // PCD 180 at 1:1.5 of the side view
+    const QRgb paper = 0xffffff, ink = 0x000000;  // RGB without alpha
+
+    for (int step = 0; step < 12; ++step) {
+        const double a = (90.0 + 30.0 * step) * std::acos(-1.0) / 180.0;
+        const QPoint at(centre.x() + int(std::lround(pitchRadius * std::cos(a))),
+                        centre.y() - int(std::lround(pitchRadius * std::sin(a))));
+        int paperInside = 0, inkOnRing = 0, paperNear = 0;
+        for (int dy = -5; dy <= 5; ++dy) {
+            for (int dx = -5; dx <= 5; ++dx) {
+                const double d = std::hypot(dx, dy);
+                const QRgb c = image.pixel(at.x() + dx, at.y() + dy) & 0xffffff;
+                paperInside += d <= 2 && c == paper;
+                inkOnRing += d >= 2.5 && d <= 4.5 && c == ink;
+                paperNear += d <= 4.5 && c == paper;
+            }
+        }
+        const bool hole = step % 2 == 0;
+        SCOPED_TRACE(::testing::Message() << (30 * step) << " degrees from the top at (" << at.x() << ", "
+                                          << at.y() << ")");
+        if (hole) {
+            EXPECT_GE(paperInside, 3) << "hole is not open";
+            EXPECT_GE(inkOnRing, 12) << "hole has no outline";
+        } else {
+            EXPECT_EQ(paperNear, 0) << "flange between two holes is not solid";
+        }
+    }
 }
 
 TEST_F(AssetsTest, LogoIsSingleFrameGifWith128ColoursAndNoTransparency)

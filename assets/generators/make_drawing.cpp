@@ -1,6 +1,7 @@
 // Draws the dimensioned outline drawing of the KTRb2516 air end shown in the
 // tool: side view with the drive shaft to the left, an enlarged end view of
-// the keyed shaft, principal dimensions and the connection call-outs.
+// the keyed shaft, a reduced view of the flange face with its circle of bolt
+// holes, principal dimensions and the connection call-outs.
 //
 // Everything is painted without antialiasing in exactly eight colours, then
 // written as an 8-bit palettised BMP (256-entry palette).
@@ -80,6 +81,11 @@ constexpr double kOilBoss = 32;
 constexpr double kRotorBore = 104;         // male rotor bore, hidden
 constexpr double kFeet[] = {120, 320};     // foot hole centres
 constexpr double kFootWidth = 40, kFootHole = 13;
+
+// Flange face view B: reduced, in the free space above the side view.
+constexpr double kFlangeViewScale = kScale / 1.5;
+constexpr int kFlangeViewX = 350, kFlangeViewY = 100;  // centre of the flange
+constexpr int kBoltHoles = 6;
 
 int px(double xMm) { return kOriginX + int(std::lround(xMm * kScale)); }
 int py(double yMm) { return kBaseY - int(std::lround(yMm * kScale)); }
@@ -384,6 +390,16 @@ void drawSideView(Sheet &s)
         s.text(px(0) - 30, y - 4, QStringLiteral("A"));
         s.setFont(11);
     }
+    // View arrow for the flange face, below the shaft where the face is clear.
+    {
+        const int y = py(kAxisHeight - 40);
+        s.pen(kInk);
+        s.line({px(kShaftLength) - 30, y}, {px(kShaftLength) - 3, y});
+        s.arrow({px(kShaftLength) - 3, y}, 1, 0);
+        s.setFont(12, true);
+        s.text(px(kShaftLength) - 30, y - 4, QStringLiteral("B"));
+        s.setFont(11);
+    }
 }
 
 void drawSideDimensions(Sheet &s)
@@ -468,6 +484,97 @@ void drawEndView(Sheet &s)
     s.setFont(11);
 }
 
+void drawFlangeView(Sheet &s)
+{
+    // Flange face seen in direction B, reduced 1:1.5: the drive shaft in
+    // front, the six bolt holes on their pitch circle. Holes sit at 0, 60,
+    // 120 ... degrees from the top, as the hidden lines of the side view show.
+    const double scale = kFlangeViewScale;
+    const QPoint c(kFlangeViewX, kFlangeViewY);
+    auto mm = [scale](double v) { return int(std::lround(v * scale)); };
+    const int rFlange = mm(kFlangeDia / 2);
+    const int rPitch = mm(kBoltCircle / 2);
+    const double rHole = kBoltHole / 2 * scale;
+    const int rShaft = mm(kShaftDia / 2);
+    const int halfKey = std::max(2, mm(kKeyWidth / 2));
+    const int keyFloor = c.y() - mm(kShaftDia / 2 - kKeyDepth);
+    const int keyTop = c.y() - int(std::lround(std::sqrt(rShaft * rShaft - halfKey * halfKey)));
+    std::array<QPoint, kBoltHoles> holes;
+    for (int i = 0; i < kBoltHoles; ++i) {
+        const double a = (90.0 + 360.0 * i / kBoltHoles) * M_PI / 180.0;
+        holes[size_t(i)] = QPoint(c.x() + int(std::lround(rPitch * std::cos(a))),
+                                  c.y() - int(std::lround(rPitch * std::sin(a))));
+    }
+
+    // Whole-pixel boxes centred on the hole centres keep the small circles
+    // round and alike; fractional radii rasterise as uneven diamonds.
+    const int holeHalf = int(std::lround(rHole));
+    auto holeBox = [holeHalf](QPoint h) {
+        return QRect(h.x() - holeHalf, h.y() - holeHalf, 2 * holeHalf, 2 * holeHalf);
+    };
+
+    QPainter &p = s.painter();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kFillDark);
+    p.drawEllipse(c, rFlange, rFlange);
+    p.setBrush(kPaper);
+    for (const QPoint &h : holes)
+        p.drawEllipse(holeBox(h));
+    p.setBrush(kFillLight);
+    p.drawEllipse(c, rShaft, rShaft);
+    p.fillRect(QRect(QPoint(c.x() - halfKey, keyTop - 1), QPoint(c.x() + halfKey, keyFloor - 1)), kFillDark);
+    p.setBrush(Qt::NoBrush);
+
+    // Centre lines: the axes, the pitch circle and a radial mark through each hole.
+    s.centre();
+    s.line({c.x() - rFlange - 9, c.y()}, {c.x() + rFlange + 9, c.y()});
+    s.line({c.x(), c.y() - rFlange - 9}, {c.x(), c.y() + rFlange + 9});
+    p.drawEllipse(c, rPitch, rPitch);
+    for (const QPoint &h : holes) {
+        const double ux = double(h.x() - c.x()) / rPitch, uy = double(h.y() - c.y()) / rPitch;
+        const double reach = rHole + 4;
+        s.line({int(std::lround(h.x() - ux * reach)), int(std::lround(h.y() - uy * reach))},
+               {int(std::lround(h.x() + ux * reach)), int(std::lround(h.y() + uy * reach))});
+    }
+
+    // Outlines.
+    s.pen(kInk, 2);
+    p.drawEllipse(c, rFlange, rFlange);
+    const double gapDeg = std::asin(double(halfKey) / rShaft) * 180.0 / M_PI;
+    p.drawArc(QRect(c.x() - rShaft, c.y() - rShaft, 2 * rShaft, 2 * rShaft), int(std::lround((90 + gapDeg) * 16)),
+              int(std::lround((360 - 2 * gapDeg) * 16)));
+    s.pen(kInk);
+    QPolygon key;
+    key << QPoint(c.x() - halfKey, keyTop) << QPoint(c.x() - halfKey, keyFloor) << QPoint(c.x() + halfKey, keyFloor)
+        << QPoint(c.x() + halfKey, keyTop);
+    p.drawPolyline(key);
+    for (const QPoint &h : holes)
+        p.drawEllipse(holeBox(h));
+
+    // Hole note on the upper left hole, pitch circle figure between two holes.
+    const QString dia = QString(QChar(0x00d8));
+    {
+        // Radial leader: it points at the hole centre, as a diameter leader must.
+        const QPoint h = holes[1];
+        const double ux = double(h.x() - c.x()) / rPitch, uy = double(h.y() - c.y()) / rPitch;
+        const double tipDist = holeHalf + 1;
+        const QPoint tip(h.x() + int(std::lround(ux * tipDist)), h.y() + int(std::lround(uy * tipDist)));
+        const QPoint knee(h.x() + int(std::lround(ux * 46)), h.y() + int(std::lround(uy * 46)));
+        s.leader(tip, knee,
+                 {QString::number(kBoltHoles) + QStringLiteral("x ") + dia + QString::number(kBoltHole)}, false);
+    }
+    {
+        const double a = -60.0 * M_PI / 180.0;
+        const QPoint tip(c.x() + int(std::lround(rPitch * std::cos(a))), c.y() - int(std::lround(rPitch * std::sin(a))));
+        s.leader(tip, {tip.x() + 40, c.y() + rFlange + 10},
+                 {QStringLiteral("PCD ") + QString::number(kBoltCircle)});
+    }
+
+    s.setFont(12, true);
+    s.text(c.x() + rFlange + 30, c.y() + 5, QStringLiteral("B (1:1.5)"));
+    s.setFont(11);
+}
+
 void drawTitleBlock(Sheet &s)
 {
     const QRect box(352, 482, 196, 40);
@@ -527,6 +634,7 @@ int main(int argc, char **argv)
         drawSideView(sheet);
         drawSideDimensions(sheet);
         drawEndView(sheet);
+        drawFlangeView(sheet);
         drawTitleBlock(sheet);
     }
 
