@@ -267,6 +267,10 @@ TEST(Form5Fuzz, WindowSurvivesAnyInput)
             QObject::connect(bar, &rt::ScrollBar::Change, &form, [&] { readoutRan = true; });
         rt::TextBox* const boxes[] = {form.Text1, form.Text2, form.Text3, form.Text4, form.Text5};
         const QPointF frame(form.Picture1->contentsRect().topLeft());
+        const QRectF box(form.Picture1->rect());
+        // Whether a button that went down on the chart is held: the picture box
+        // then reports moves (and presses off it) wherever they are.
+        bool holds = false;
 
         for (int step = 0; step < 1000; ++step) {
             const int trapped = rt::TrappedErrors().count;
@@ -319,13 +323,22 @@ TEST(Form5Fuzz, WindowSurvivesAnyInput)
                 QMouseEvent event(press ? QEvent::MouseButtonPress : QEvent::MouseMove, at, global,
                                   button, held, modifiers);
                 QApplication::sendEvent(form.Picture1, &event);
+                const double cx = at.x() - frame.x(), cy = at.y() - frame.y();
+                const bool onChart = cx >= 0 && cx < 550 && cy >= 0 && cy < 440;
+                const bool onBorder = !onChart && at.x() >= 0 && at.x() < box.width() &&
+                                      at.y() >= 0 && at.y() < box.height();
+                if (held == Qt::NoButton)
+                    holds = false;
+                const bool reported = press ? !onBorder : holds || onChart;
+                if (press && onChart)
+                    holds = true;
                 const int code = (held & Qt::LeftButton ? 1 : 0) + (held & Qt::RightButton ? 2 : 0) +
                                  (held & Qt::MiddleButton ? 4 : 0) + (held & Qt::BackButton ? 8 : 0) +
                                  (held & Qt::ForwardButton ? 16 : 0);
                 const int shift = (modifiers & Qt::ShiftModifier ? 1 : 0) +
                                   (modifiers & Qt::ControlModifier ? 2 : 0) +
                                   (modifiers & Qt::AltModifier ? 4 : 0);
-                if (press || code == 2 || (code == 1 && shift > 0)) {
+                if (reported && (press || code == 2 || (code == 1 && shift > 0))) {
                     // What the handler is given: the event's position, less
                     // the border, as a float.
                     const float fx = static_cast<float>(at.x() - frame.x());
@@ -364,6 +377,7 @@ TEST(Form5Fuzz, WindowSurvivesAnyInput)
                 QMouseEvent event(QEvent::MouseButtonRelease, at, at, Qt::LeftButton,
                                   Qt::NoButton, {});
                 QApplication::sendEvent(form.Picture1, &event);
+                holds = false;
                 expectH = h;
                 expectV = v;
                 what = "release";

@@ -15,6 +15,7 @@
 #include "TextBox.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QEventLoop>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -345,6 +346,25 @@ TEST_F(Form5LayoutTest, EnterAndEscInATextBoxPressNoButton)
         EXPECT_EQ(spy->count(), 0) << spy->signal().toStdString();
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->DrawingWindow(), nullptr);
+}
+
+// A focused push button is pressed by Space, Return and keypad Enter, once
+// per key press however long the key is held; no button is the default.
+TEST_F(Form5LayoutTest, ReturnOrEnterPressesTheFocusedButton)
+{
+    ShowActive();
+    for (rt::CommandButton* button : {form->Command1, form->Command2, form->Command4}) {
+        QSignalSpy clicks(button, &rt::CommandButton::Click);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(button, Qt::Key_Space);
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(button, &repeat);
+        EXPECT_EQ(clicks.count(), 3) << button->objectName().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), button);
+    }
+    delete form->DrawingWindow(); // Command4 opened it
 }
 
 TEST_F(Form5LayoutTest, TextBoxHoldsTextBeyondTheToolkitLimit)

@@ -58,6 +58,26 @@ protected:
         QApplication::sendEvent(form->Picture1, &event);
     }
 
+    // A real pointer event through the window, at `local` in the window's
+    // inside, with the buttons held as the earlier calls left them.
+    void SendToWindow(QEvent::Type type, Qt::MouseButton button, QPointF local)
+    {
+        QWindow* window = form->windowHandle();
+        ASSERT_NE(window, nullptr);
+        if (type == QEvent::MouseButtonPress)
+            windowButtons |= button;
+        if (type == QEvent::MouseButtonRelease)
+            windowButtons &= ~button;
+        QTest::lastMouseTimestamp += 1000; // no double clicks
+        qt_handleMouseEvent(window, local, window->mapToGlobal(local), windowButtons, button, type,
+                            Qt::NoModifier, QTest::lastMouseTimestamp);
+    }
+    void SendAtChart(QEvent::Type type, Qt::MouseButton button, QPointF chart)
+    {
+        SendToWindow(type, button, form->Picture1->mapTo(form.get(), Widget(chart)));
+    }
+    Qt::MouseButtons windowButtons;
+
     // A move with `held` down; QTest's own moves carry no modifiers.
     void Move(Qt::MouseButtons held, Qt::KeyboardModifiers modifiers, QPointF chart)
     {
@@ -81,16 +101,22 @@ TEST_F(Form5Pointing, PressTakesEachAxisOnlyWhileOnTheChart)
         {549.4, 439.4, {101, 101}},
         {-0.4, -0.4, {101, 101}},
         {549.4, 20, {101, 21}},
-        {20, -0.4, {21, 101}},
+        {549.6, 20, {101, 21}},
         // Rounded to the nearest bar value, halves to even.
         {0.5, 0.5, {2, 2}},
         {1.5, 1.5, {2, 2}},
         {2.5, 2.5, {4, 4}},
         {548.5, 438.5, {550, 440}},
         {10.25, 20.75, {11, 22}},
-        // On the border, or off the widget altogether.
+        // On the border, which is no part of the chart: nothing moves, not
+        // even the axis that lies on the chart.
         {-1, -1, {101, 101}},
         {550, 440, {101, 101}},
+        {-1, 200, {101, 101}},
+        {300, 440, {101, 101}},
+        {20, -0.4, {101, 101}},
+        {550.9, 20, {101, 101}},
+        // Off the widget altogether.
         {-1e30, 1e30, {101, 101}},
     };
     for (const auto& c : cases) {
@@ -243,19 +269,9 @@ TEST_F(Form5Pointing, RightDragBeyondTheChartKeepsTheAxisThatLeft)
 {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    QWindow* window = form->windowHandle();
-    ASSERT_NE(window, nullptr);
     QSignalSpy moves(form->Picture1, &rt::PictureBox::MouseMove);
-    Qt::MouseButtons held;
     const auto send = [&](QEvent::Type type, Qt::MouseButton button, QPointF chart) {
-        const QPointF local = form->Picture1->mapTo(form.get(), Widget(chart));
-        if (type == QEvent::MouseButtonPress)
-            held |= button;
-        if (type == QEvent::MouseButtonRelease)
-            held &= ~button;
-        QTest::lastMouseTimestamp += 1000; // no double clicks
-        qt_handleMouseEvent(window, local, window->mapToGlobal(local), held, button, type,
-                            Qt::NoModifier, QTest::lastMouseTimestamp);
+        SendAtChart(type, button, chart);
     };
 
     send(QEvent::MouseButtonPress, Qt::RightButton, {540, 100});
@@ -292,6 +308,51 @@ TEST_F(Form5Pointing, RightDragBeyondTheChartKeepsTheAxisThatLeft)
     send(QEvent::MouseMove, Qt::NoButton, {560, 120});
     EXPECT_EQ(moves.count(), 0);
     EXPECT_EQ(Bars(), Cursor(21, 31));
+}
+
+// The chart's one-pixel border is no part of it: a press there is no press on
+// the chart, and a drag begun there is followed only over the chart itself.
+TEST_F(Form5Pointing, PressOnTheBorderIsNoPressOnTheChart)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QSignalSpy downs(form->Picture1, &rt::PictureBox::MouseDown);
+    QSignalSpy moves(form->Picture1, &rt::PictureBox::MouseMove);
+
+    // Picture1 stands at (32, 32), 552 x 442: its border runs along x = 32
+    // and 583 and y = 32 and 473 of the window.
+    for (const QPointF at : {QPointF(32, 200), QPointF(300, 473), QPointF(583, 32)}) {
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            SendToWindow(QEvent::MouseButtonPress, button, at);
+            SendToWindow(QEvent::MouseButtonRelease, button, at);
+        }
+    }
+    EXPECT_EQ(downs.count(), 0);
+    EXPECT_EQ(Bars(), Cursor(0, 0));
+    EXPECT_EQ(form->Label4->Caption(), "");
+
+    // A right drag begun on the border: off the chart nothing is reported,
+    // over it the moves point as usual.
+    moves.clear();
+    SendToWindow(QEvent::MouseButtonPress, Qt::RightButton, {32, 200});
+    SendToWindow(QEvent::MouseMove, Qt::NoButton, {32, 210});
+    SendToWindow(QEvent::MouseMove, Qt::NoButton, {10, 220});
+    EXPECT_EQ(moves.count(), 0);
+    EXPECT_EQ(Bars(), Cursor(0, 0));
+    SendAtChart(QEvent::MouseMove, Qt::NoButton, {100, 150});
+    EXPECT_EQ(Bars(), Cursor(101, 151));
+    SendToWindow(QEvent::MouseMove, Qt::NoButton, {10, 220}); // left of the chart again
+    EXPECT_EQ(Bars(), Cursor(101, 151));
+    SendToWindow(QEvent::MouseButtonRelease, Qt::RightButton, {10, 220});
+    EXPECT_EQ(downs.count(), 0);
+
+    // A drag begun on the chart is followed over the border and beyond.
+    SendAtChart(QEvent::MouseButtonPress, Qt::RightButton, {200, 100});
+    SendToWindow(QEvent::MouseMove, Qt::NoButton, {32, 300});
+    EXPECT_EQ(Bars(), Cursor(201, 268));
+    SendToWindow(QEvent::MouseMove, Qt::NoButton, {10, 400});
+    EXPECT_EQ(Bars(), Cursor(201, 368));
+    SendToWindow(QEvent::MouseButtonRelease, Qt::RightButton, {10, 400});
 }
 
 } // namespace

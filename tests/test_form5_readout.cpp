@@ -13,6 +13,7 @@
 #include "TextBox.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -307,6 +308,36 @@ TEST_F(Form5Test, UserScrollingRunsChangeOncePerNewValue)
     EXPECT_EQ(rowChanges.count(), 1);
     EXPECT_EQ(form->Text1->Text(), "15.0");
     EXPECT_EQ(form->Line2->Y1(), 139);
+}
+
+// The middle button does nothing on a bar: no jump to the pointer, no drag,
+// and its release lets go of no thumb that the left button drags.
+TEST_F(Form5Test, MiddleButtonDoesNothingOnABar)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    rt::ScrollBar* bar = form->HScroll1;
+    QSignalSpy changes(bar, &rt::ScrollBar::Change);
+    const QPoint track(bar->width() * 3 / 4, bar->height() / 2);
+    QTest::mousePress(bar, Qt::MiddleButton, {}, track);
+    QTest::mouseMove(bar, track + QPoint(40, 0));
+    QTest::mouseRelease(bar, Qt::MiddleButton, {}, track + QPoint(40, 0));
+    EXPECT_EQ(bar->Value(), 0);
+    EXPECT_EQ(changes.count(), 0);
+
+    QTest::mouseClick(bar, Qt::LeftButton, {}, track); // a click in the track: one step
+    EXPECT_EQ(bar->Value(), 1);
+    EXPECT_EQ(changes.count(), 1);
+
+    bar->setSliderDown(true); // the left button drags the thumb
+    bar->setSliderPosition(300);
+    QMouseEvent middleUp(QEvent::MouseButtonRelease, track, bar->mapToGlobal(track),
+                         Qt::MiddleButton, Qt::LeftButton, {});
+    QApplication::sendEvent(bar, &middleUp);
+    EXPECT_TRUE(bar->isSliderDown());
+    EXPECT_EQ(bar->Value(), 1);
+    bar->setSliderDown(false);
+    EXPECT_EQ(bar->Value(), 300);
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 namespace rt {
 
 // A push button; never the default or the cancel button, so Enter and Esc in
-// a text box press nothing.
+// a text box press nothing. With the focus it is pressed by Space, and by
+// Return or Enter as well.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
@@ -15,6 +16,9 @@ public:
 
 signals:
     void Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace rt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RuntimeError.h"
+#include "ScreenSync.h"
 
 #include <exception>
 #include <utility>
@@ -9,10 +10,12 @@ namespace rt {
 
 // The boundary of one event handler. A run-time error stops the handler at the
 // failing statement and is trapped here, so that it never crosses Qt's event
-// loop; the program goes on and the user sees nothing.
+// loop; the program goes on and the user sees nothing. When the outermost
+// handler returns, the screen is brought in step with what it set.
 template <typename Body>
 void RunHandler(Body&& body) noexcept
 {
+    const HandlerScope scope;
     try {
         std::forward<Body>(body)();
     } catch (const RuntimeError& error) {

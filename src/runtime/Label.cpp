@@ -21,15 +21,11 @@ Label::Label(QWidget* parent, const char* name) : QLabel(parent), foreColor_(0)
 
 void Label::SetForeColor(std::int32_t bgr)
 {
-    // Unchanged: spare the palette change on every readout. The first setting
-    // always applies, since the theme's own text colour need not be black.
-    if (foreColorSet_ && bgr == foreColor_)
-        return;
-    foreColorSet_ = true;
     foreColor_ = bgr;
-    QPalette colours = palette();
-    colours.setColor(foregroundRole(), ToQColor(bgr));
-    setPalette(colours);
+    RequestSync();
 }
+
+// The palette changes only when the colour that shows changes.
+void Label::Sync() { ShowTextColor(*this, foregroundRole(), foreColor_, shown_); }
 
 } // namespace rt

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Colors.h"
+#include "ScreenSync.h"
+
 #include <QLabel>
 
 #include <cstdint>
@@ -8,7 +11,7 @@ namespace rt {
 
 // A label: opaque, one line, no word wrap, its caption cut off at its edges;
 // caption and text colour read back as last set.
-class Label : public QLabel {
+class Label : public QLabel, private ScreenSync {
     Q_OBJECT
 public:
     Label(QWidget* parent, const char* name);
@@ -19,8 +22,9 @@ public:
     void SetForeColor(std::int32_t bgr);
 
 private:
+    void Sync() override;
     std::int32_t foreColor_;
-    bool foreColorSet_ = false;
+    ShownTextColor shown_;
 };
 
 } // namespace rt

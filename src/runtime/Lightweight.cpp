@@ -15,6 +15,30 @@ QPen OnePixelPen(std::int32_t bgr)
     pen.setCosmetic(true);
     return pen;
 }
+
+QPointF Origin(const QWidget& container) { return container.contentsRect().topLeft(); }
+
+// The pixels of the container's inside that a drawing within `span` (in the
+// container's pixels) can touch: one pixel more each way covers how the pen
+// rounds, and nothing outside the inside is ever drawn.
+QRect Covered(const QWidget& container, QRectF span)
+{
+    const QRect inside = container.contentsRect();
+    if (!(span.left() <= span.right() && span.top() <= span.bottom())) // NaN: all of it
+        return inside;
+    span.adjust(-1, -1, 1, 1);
+    const QRectF within = span & QRectF(inside);
+    return within.isEmpty() ? QRect() : within.toAlignedRect() & inside;
+}
+
+void Repaint(QWidget& container, QRect& shown, const QRect& now)
+{
+    if (now == shown)
+        return;
+    container.update(shown);
+    container.update(now);
+    shown = now;
+}
 } // namespace
 
 Line::Line(QWidget* container, const char* name) : QObject(container), container_(container)
@@ -22,14 +46,21 @@ Line::Line(QWidget* container, const char* name) : QObject(container), container
     setObjectName(QString::fromLatin1(name));
 }
 
-void Line::Changed() { container_->update(); }
-
 void Line::SetX1(float v) { x1_ = v; Changed(); }
 void Line::SetY1(float v) { y1_ = v; Changed(); }
 void Line::SetX2(float v) { x2_ = v; Changed(); }
 void Line::SetY2(float v) { y2_ = v; Changed(); }
 void Line::SetVisible(bool visible) { visible_ = visible; Changed(); }
 void Line::SetBorderColor(std::int32_t bgr) { color_ = bgr; Changed(); }
+
+void Line::Sync()
+{
+    const QPointF origin = Origin(*container_);
+    const QRect now = visible_ ? Covered(*container_, QRectF(origin + QPointF(x1_, y1_),
+                                                             origin + QPointF(x2_, y2_)).normalized())
+                               : QRect();
+    Repaint(*container_, shown_, now);
+}
 
 void Line::Paint(QPainter& painter, QPointF origin) const
 {
@@ -44,8 +75,6 @@ Shape::Shape(QWidget* container, const char* name) : QObject(container), contain
     setObjectName(QString::fromLatin1(name));
 }
 
-void Shape::Changed() { container_->update(); }
-
 void Shape::SetLeft(float v) { left_ = v; Changed(); }
 void Shape::SetTop(float v) { top_ = v; Changed(); }
 void Shape::SetWidth(float v) { width_ = v; Changed(); }
@@ -57,6 +86,16 @@ void Shape::SetSolidFill(std::int32_t bgr)
     filled_ = true;
     fillColor_ = bgr;
     Changed();
+}
+
+void Shape::Sync()
+{
+    const bool drawn = visible_ && width_ > 0 && height_ > 0;
+    const QRect now =
+        drawn ? Covered(*container_, QRectF(Origin(*container_) + QPointF(left_, top_),
+                                            QSizeF(width_, height_)))
+              : QRect();
+    Repaint(*container_, shown_, now);
 }
 
 void Shape::Paint(QPainter& painter, QPointF origin) const
@@ -72,8 +111,9 @@ void Shape::Paint(QPainter& painter, QPointF origin) const
     painter.drawRect(outline);
 }
 
-void PaintLightweights(const QWidget& container, QPainter& painter, QPointF origin)
+void PaintLightweights(const QWidget& container, QPainter& painter)
 {
+    const QPointF origin = Origin(container);
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const QObject* child : container.children()) {
         if (const auto* line = qobject_cast<const Line*>(child))

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QObject>
+#include "ScreenSync.h"
+
 #include <QColor>
+#include <QObject>
 #include <QPointF>
+#include <QRect>
 
 #include <cstdint>
 
@@ -12,10 +15,12 @@ class QWidget;
 // Lightweight controls: lines and shapes that own no window. Their container
 // draws them over its own content (and under its child windows), in the order
 // they were created, at coordinates counted in the container's pixels from
-// `origin`. Every property reads back exactly as last set.
+// the top-left of its inside. Every property reads back exactly as last set.
+// A change repaints only the area that the control covered before and the one
+// it covers now, and nothing when it ends where it was.
 namespace rt {
 
-class Line : public QObject {
+class Line : public QObject, private ScreenSync {
     Q_OBJECT
 public:
     Line(QWidget* container, const char* name);
@@ -37,14 +42,16 @@ public:
     void Paint(QPainter& painter, QPointF origin) const;
 
 private:
-    void Changed();
+    void Changed() { RequestSync(); }
+    void Sync() override;
     QWidget* container_;
+    QRect shown_; // the container's area that shows the line; empty when hidden
     float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     bool visible_ = true;
     std::int32_t color_ = 0;
 };
 
-class Shape : public QObject {
+class Shape : public QObject, private ScreenSync {
     Q_OBJECT
 public:
     Shape(QWidget* container, const char* name);
@@ -70,8 +77,10 @@ public:
     void Paint(QPainter& painter, QPointF origin) const;
 
 private:
-    void Changed();
+    void Changed() { RequestSync(); }
+    void Sync() override;
     QWidget* container_;
+    QRect shown_; // the container's area that shows the shape; empty when hidden
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     std::int32_t borderColor_ = 0;
@@ -79,7 +88,8 @@ private:
     std::int32_t fillColor_ = 0;
 };
 
-// Draws every line and shape that `container` holds, oldest first.
-void PaintLightweights(const QWidget& container, QPainter& painter, QPointF origin);
+// Draws every line and shape that `container` holds, oldest first, from the
+// top-left of its inside.
+void PaintLightweights(const QWidget& container, QPainter& painter);
 
 } // namespace rt

@@ -3,6 +3,7 @@
 #include "Lightweight.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace rt {
@@ -58,26 +59,63 @@ QPointF PictureBox::Inside(const QPointF& position) const
     return position - QPointF(contentsRect().topLeft());
 }
 
+// Only the part that needs it: a crosshair move repaints a few thin strips.
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event); // the border
     QPainter painter(this);
-    painter.setClipRect(contentsRect());
-    const QPointF origin = contentsRect().topLeft();
-    painter.drawImage(origin, picture_);
-    PaintLightweights(*this, painter, origin);
+    const QRect inside = contentsRect();
+    painter.setClipRect(inside);
+    const QRect dirty = event->rect() & inside;
+    if (!dirty.isEmpty())
+        painter.drawImage(dirty.topLeft(), picture_, dirty.translated(-inside.topLeft()));
+    PaintLightweights(*this, painter);
 }
 
+// The inside, where the picture lies, runs from (0, 0) to its width and height
+// (the far edges excluded); the border around it is no part of it.
+bool PictureBox::OnInside(const QPointF& at) const
+{
+    const QSize size = contentsRect().size();
+    return at.x() >= 0 && at.x() < size.width() && at.y() >= 0 && at.y() < size.height();
+}
+
+bool PictureBox::OnBorder(const QPointF& position) const
+{
+    const QPointF at = Inside(position);
+    return position.x() >= 0 && position.x() < width() && position.y() >= 0 &&
+           position.y() < height() && !OnInside(at);
+}
+
+// A press on the border is none of the picture's: it raises nothing, and moves
+// with only such a button held are reported over the inside alone. A press on
+// the inside holds the mouse for the picture box: until every button is up,
+// its moves are reported wherever the pointer goes, and so are further presses
+// off the box (though not on its border).
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
+    if (OnBorder(event->position()))
+        return;
     const QPointF at = Inside(event->position());
+    if (OnInside(at))
+        holdsMouse_ = true;
     emit MouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()),
                    static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
 
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->buttons() == Qt::NoButton)
+        holdsMouse_ = false;
+}
+
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
+    if (event->buttons() == Qt::NoButton)
+        holdsMouse_ = false;
     const QPointF at = Inside(event->position());
+    if (!holdsMouse_ && !OnInside(at))
+        return;
     emit MouseMove(ButtonCode(event->buttons()), ShiftCode(event->modifiers()),
                    static_cast<float>(at.x()), static_cast<float>(at.y()));
 }

@@ -30,6 +30,7 @@ inline int PixelIndex(float coordinate, int size)
 // A picture box: holds an image (its persistent picture), draws it with the
 // lines and shapes it contains on top, answers the colour of any pixel of the
 // stored image, and reports mouse presses and moves in the pixels of its inside.
+// Presses on its border are not reported.
 class PictureBox : public QFrame {
     Q_OBJECT
 public:
@@ -67,9 +68,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QPointF Inside(const QPointF& position) const;
+    bool OnInside(const QPointF& at) const;
+    bool OnBorder(const QPointF& position) const;
+    bool holdsMouse_ = false; // a button that went down on the inside is held
     QImage picture_;
     const uchar* bits_ = nullptr; // the picture's pixels, for the pixel query
     qsizetype bytesPerLine_ = 0;

@@ -3,6 +3,11 @@
 #include "RuntimeError.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
 
 namespace rt {
 
@@ -47,6 +52,76 @@ void ScrollBar::keyPressEvent(QKeyEvent* event)
     default: QScrollBar::keyPressEvent(event); return;
     }
     event->accept();
+}
+
+// The middle button would jump the thumb to the pointer, and drag it from
+// there; a click in the track steps by 1, so the middle button does nothing.
+void ScrollBar::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QScrollBar::mousePressEvent(event);
+}
+
+// Its release would let go of a thumb that the left button is dragging.
+void ScrollBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QScrollBar::mouseReleaseEvent(event);
+}
+
+QRect ScrollBar::ThumbRect() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+}
+
+// Styles draw the thumb's outline a pixel or two beyond its place.
+QRect ScrollBar::ThumbArea() const { return ThumbRect().adjusted(-2, -2, 2, 2) & rect(); }
+
+// With the focus, a focus frame inside the thumb shows which bar the keys
+// move, however the bar got the focus (some styles frame only what the
+// keyboard focused).
+void ScrollBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.state |= QStyle::State_KeyboardFocusChange;
+    frame.rect = ThumbRect().adjusted(2, 2, -2, -2);
+    frame.backgroundColor = palette().color(QPalette::Button);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+}
+
+// A new value repaints the thumb's old and new places. At either end of the
+// range the arrows may change their look as well, so the whole bar repaints.
+void ScrollBar::sliderChange(SliderChange change)
+{
+    const QRect thumb = ThumbArea();
+    const auto atAnEnd = [&](int v) { return v <= minimum() || v >= maximum(); };
+    if (change == SliderValueChange && !atAnEnd(shownValue_) && !atAnEnd(value())) {
+        update(shownThumb_);
+        update(thumb);
+    } else {
+        QScrollBar::sliderChange(change);
+    }
+    shownThumb_ = thumb;
+    shownValue_ = value();
+}
+
+void ScrollBar::resizeEvent(QResizeEvent* event)
+{
+    QScrollBar::resizeEvent(event);
+    shownThumb_ = ThumbArea();
 }
 
 // A new range that no longer holds the value moves the value into it, which

@@ -10,6 +10,8 @@ namespace rt {
 // the setting, and only when the value really changes; setting the value it
 // holds raises nothing. The user's arrows, track clicks and keys raise Change
 // at once; a dragged thumb raises it once, when it is released at a new value.
+// The middle button does nothing on a bar. A bar with the keyboard focus marks
+// its thumb. A new value repaints the thumb where it was and where it is.
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
@@ -32,6 +34,17 @@ protected:
     // step by a track click, Home and End go to the ends: for both
     // orientations alike.
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void sliderChange(SliderChange change) override;
+
+private:
+    QRect ThumbRect() const;
+    QRect ThumbArea() const;
+    QRect shownThumb_;   // the area of the thumb drawn for the value last shown
+    int shownValue_ = 0;
 };
 
 } // namespace rt

@@ -10,7 +10,8 @@ namespace rt {
 // in the window text colour (Text). A text box holds text of any length: the
 // toolkit's own limit of 32767 characters is lifted.
 TextBox::TextBox(QWidget* parent, const char* name)
-    : QLineEdit(parent), foreColor_(FromQColor(palette().color(QPalette::Text)))
+    : QLineEdit(parent),
+      foreColor_(FromQColor(palette().color(QPalette::Text)))
 {
     setObjectName(QString::fromLatin1(name));
     setBackgroundRole(QPalette::Base);
@@ -21,15 +22,11 @@ TextBox::TextBox(QWidget* parent, const char* name)
 
 void TextBox::SetForeColor(std::int32_t bgr)
 {
-    // Unchanged: spare the palette change on every readout. The first setting
-    // always applies, since the theme's own text colour need not be black.
-    if (foreColorSet_ && bgr == foreColor_)
-        return;
-    foreColorSet_ = true;
     foreColor_ = bgr;
-    QPalette colours = palette();
-    colours.setColor(QPalette::Text, ToQColor(bgr));
-    setPalette(colours);
+    RequestSync();
 }
+
+// The palette changes only when the colour that shows changes.
+void TextBox::Sync() { ShowTextColor(*this, QPalette::Text, foreColor_, shown_); }
 
 } // namespace rt

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Colors.h"
+#include "ScreenSync.h"
+
 #include <QLineEdit>
 
 #include <cstdint>
@@ -7,7 +10,7 @@
 namespace rt {
 
 // A single-line text box whose text and text colour read back as last set.
-class TextBox : public QLineEdit {
+class TextBox : public QLineEdit, private ScreenSync {
     Q_OBJECT
 public:
     TextBox(QWidget* parent, const char* name);
@@ -18,8 +21,9 @@ public:
     void SetForeColor(std::int32_t bgr);
 
 private:
+    void Sync() override;
     std::int32_t foreColor_;
-    bool foreColorSet_ = false;
+    ShownTextColor shown_;
 };
 
 } // namespace rt

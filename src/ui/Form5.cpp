@@ -51,7 +51,7 @@ void Form5::ConnectHandlers()
 void Form5::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    rt::PaintLightweights(*this, painter, QPointF(0, 0));
+    rt::PaintLightweights(*this, painter);
 }
 
 // Parks the crosshair and the marker just off the chart's top-left corner;
