@@ -102,6 +102,7 @@ TEST_F(DrawingWindowTest, ClosedWindowIsRebuiltAtTheNextPress)
 {
     PressAirEnd();
     QPointer<Form10> first = form->DrawingWindow();
+    const qint64 firstIcon = first->windowIcon().cacheKey();
     first->resize(300, 200);
     first->close();
     DeleteClosedWindows();
@@ -113,6 +114,10 @@ TEST_F(DrawingWindowTest, ClosedWindowIsRebuiltAtTheNextPress)
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->isVisible());
     EXPECT_EQ(again->size(), QSize(579, 573)); // as at the first press
+    // The one icon of the program, not a new one for each window: on X each
+    // new icon is rendered and cached anew, and the cache keeps growing.
+    EXPECT_EQ(again->windowIcon().cacheKey(), firstIcon);
+    EXPECT_EQ(again->windowIcon().cacheKey(), form->windowIcon().cacheKey());
     EXPECT_EQ(OpenDrawingWindows(), 1);
 }
 
