@@ -10,6 +10,7 @@
 #include "ScrollBar.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QPointer>
 #include <QSet>
 #include <QSignalSpy>
@@ -82,6 +83,22 @@ TEST_F(DrawingWindowTest, AirEndOpensTheDrawing)
             colours.insert(drawing->Picture1->Point(column, row));
     EXPECT_EQ(colours, (QSet<std::int32_t>{0xFFFFFF, 0x000000, 0x7C7C7C, 0x808080, 0x999999,
                                            0x9D9D9D, 0xE2E2E2, 0xE6E6E6}));
+}
+
+// Nothing writes on the drawing, yet its box carries the main window's
+// 9.75-point caption font (13 px at 96 dpi), Liberation Sans standing in.
+TEST_F(DrawingWindowTest, PictureBoxCarriesTheCaptionFont)
+{
+    PressAirEnd();
+    const QFont font = form->DrawingWindow()->Picture1->font();
+    EXPECT_EQ(font.families().join(", ").toStdString(), "MS Sans Serif, Liberation Sans");
+    EXPECT_EQ(font.pixelSize(), 13);
+    EXPECT_EQ(font.weight(), QFont::Normal);
+    EXPECT_FALSE(font.italic());
+    EXPECT_FALSE(font.underline());
+    EXPECT_FALSE(font.strikeOut());
+    // The very font of the main window's buttons.
+    EXPECT_EQ(font.toString().toStdString(), form->Command4->font().toString().toStdString());
 }
 
 TEST_F(DrawingWindowTest, SecondPressOpensNoSecondWindow)

@@ -9,13 +9,13 @@
 #include "ChartImage.h"
 #include "Colors.h"
 #include "CommandButton.h"
+#include "Fonts.h"
 #include "Label.h"
 #include "Lightweight.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
 #include "TextBox.h"
 
-#include <QFont>
 #include <QImage>
 
 namespace {
@@ -23,34 +23,6 @@ namespace {
 constexpr int kInsideWidth = 807;
 constexpr int kInsideHeight = 549;
 constexpr std::int32_t kCrosshair = rt::Bgr(255, 192, 192);
-
-// Fonts are set by pixel size, so that the layout is the same on a screen of
-// any resolution: 9.75 pt and 8.25 pt at 96 dpi are 13 and 11 px. Where
-// "MS Sans Serif" is missing, Liberation Sans (fonts-liberation) stands in: of
-// the free sans serifs it has the closest widths, and at 13 px every caption
-// still fits its label ("Motor RPM :" fills Label2's 73 px exactly). DejaVu
-// Sans, the usual system fallback, is too wide ("Q1 (m3/min) :" needs 91 px
-// of Label19's 81), and Nimbus Sans too tall (18 px lines in 17 px labels).
-QFont SansFont(int pixelSize)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
-}
-
-// The window's own font, which every control without a font of its own uses:
-// 8.25 pt. At the toolkit's default size (12 px DejaVu Sans here) the axis
-// labels "18.5" and "5.5" would not fit their 25 and 17 px.
-QFont WindowFont() { return SansFont(11); }
-
-// The captions' 9.75-point font.
-QFont CaptionFont() { return SansFont(13); }
 
 QImage ChartPicture()
 {
