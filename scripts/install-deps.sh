@@ -6,7 +6,8 @@ set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev fonts-liberation)
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils x11-apps)
+  packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils x11-apps
+    desktop-file-utils)
 fi
 
 missing=()
