@@ -1,5 +1,5 @@
-// Timing of the chart reading: one row scan through the picture box's pixel
-// query, and one full cursor move (both bars changed, so two readouts with all
+// Timing of the chart reading: one row scan of the picture box's stored row
+// (and, for comparison, through its pixel query), and one full cursor move (both bars changed, so two readouts with all
 // their control writes; the window is not shown, so nothing is painted).
 
 #include "Form5.h"
@@ -14,7 +14,26 @@
 
 namespace {
 
+// The scan as the window runs it: the stored row of the picture box, read
+// directly.
 void BM_ScanChartRow(benchmark::State& state)
+{
+    Form5 form;
+    std::int32_t pixelColor = 0;
+    float c13 = 0, c10 = 0, c7 = 0, c4 = 0;
+    const float row = 200;
+    for (auto _ : state) {
+        c13 = c10 = c7 = c4 = 0;
+        chart::ScanChartRow(form.Picture1->PixelRow(row), form.Picture1->PictureWidth(),
+                            rt::PictureBox::kNoPixel, pixelColor, {c13, c10, c7, c4});
+        benchmark::DoNotOptimize(c4);
+        benchmark::DoNotOptimize(pixelColor);
+    }
+}
+
+// The same row through the pixel query, one column at a time: what the scan
+// would cost without the direct read.
+void BM_ScanChartRowByQuery(benchmark::State& state)
 {
     Form5 form;
     std::int32_t pixelColor = 0;
@@ -27,6 +46,7 @@ void BM_ScanChartRow(benchmark::State& state)
         benchmark::DoNotOptimize(c4);
     }
 }
+BENCHMARK(BM_ScanChartRowByQuery);
 BENCHMARK(BM_ScanChartRow);
 
 void BM_FullCursorMove(benchmark::State& state)

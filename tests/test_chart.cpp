@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
 #include <map>
 
 namespace {
@@ -93,6 +95,54 @@ TEST(ScanChartRow, RightEdgesAtTellingRows)
     EXPECT_EQ(ScanRow(image, 265).c13, 8); // the tick's grey column 9 follows the band
     EXPECT_EQ(ScanRow(image, 200).pixelColor, CurveColorTable::kGreyMarks); // column 549
     EXPECT_EQ(ScanRow(image, -1).pixelColor, -1);
+}
+
+// The scan of a row held in memory stores exactly what the column-by-column
+// scan stores, on every row of the chart and on rows made up to trip it:
+// curve colours anywhere, rows shorter than the chart, rows outside the
+// picture, and a value outside the picture that is itself a curve colour.
+TEST(ScanChartRow, StoredRowScanMatchesTheColumnByColumnScan)
+{
+    const auto same = [](const Scan& a, const Scan& b) {
+        return a.pixelColor == b.pixelColor && a.c13 == b.c13 && a.c10 == b.c10 &&
+               a.c7 == b.c7 && a.c4 == b.c4;
+    };
+    const auto both = [&](const std::int32_t* pixels, int count, std::int32_t outside) {
+        Scan byColumn, stored;
+        byColumn.c13 = stored.c13 = 0; // as the callers leave them
+        chart::ScanChartRow(
+            [&](float x) {
+                const int column = static_cast<int>(x);
+                return pixels && column < count ? pixels[column] : outside;
+            },
+            byColumn.pixelColor, {byColumn.c13, byColumn.c10, byColumn.c7, byColumn.c4});
+        chart::ScanChartRow(pixels, count, outside, stored.pixelColor,
+                            {stored.c13, stored.c10, stored.c7, stored.c4});
+        return std::pair{byColumn, stored};
+    };
+
+    const chart::ChartImage image = chart::DrawChartImage();
+    for (int row = 0; row < image.height; ++row) {
+        const auto [byColumn, stored] = both(&image.pixels[row * image.width], image.width, -1);
+        EXPECT_TRUE(same(byColumn, stored)) << "row " << row;
+    }
+
+    const std::int32_t colours[] = {CurveColorTable::kBlue13,    CurveColorTable::kGreen10,
+                                    CurveColorTable::kRed7,      CurveColorTable::kGreyGreen4,
+                                    CurveColorTable::kWhiteGround, CurveColorTable::kGreyMarks,
+                                    -1};
+    std::mt19937 rng(3);
+    std::uniform_int_distribution<int> pick(0, 6), length(0, 600);
+    std::vector<std::int32_t> row(600);
+    for (int trial = 0; trial < 500; ++trial) {
+        for (std::int32_t& pixel : row)
+            pixel = colours[pick(rng) < 5 ? 4 : pick(rng)]; // mostly white
+        const int count = trial % 7 == 0 ? 550 : length(rng);
+        const std::int32_t outside = colours[pick(rng)];
+        const bool inside = trial % 11 != 0;
+        const auto [byColumn, stored] = both(inside ? row.data() : nullptr, count, outside);
+        EXPECT_TRUE(same(byColumn, stored)) << "trial " << trial << ", count " << count;
+    }
 }
 
 constexpr RedReadouts kNone = RedReadouts::RedNone;

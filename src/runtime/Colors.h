@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QPalette>
-#include <QWidget>
 
 #include <cstdint>
 
@@ -25,26 +23,6 @@ inline QColor ToQColor(std::int32_t bgr)
 inline std::int32_t FromQColor(const QColor& color)
 {
     return Bgr(color.red(), color.green(), color.blue());
-}
-
-// The text colour that a control's palette holds, as far as we set it.
-struct ShownTextColor {
-    std::int32_t bgr = 0;
-    bool set = false; // whether a colour of ours reached the palette
-};
-
-// Puts `bgr` into the palette role `role` of `widget`, unless it shows there
-// already. The first colour always goes in: the theme's own text colour, which
-// the control starts with, need not stay what it was.
-inline void ShowTextColor(QWidget& widget, QPalette::ColorRole role, std::int32_t bgr,
-                          ShownTextColor& shown)
-{
-    if (shown.set && shown.bgr == bgr)
-        return;
-    shown = {bgr, true};
-    QPalette colours = widget.palette();
-    colours.setColor(role, ToQColor(bgr));
-    widget.setPalette(colours);
 }
 
 } // namespace rt

@@ -19,13 +19,44 @@ Label::Label(QWidget* parent, const char* name) : QLabel(parent), foreColor_(0)
     foreColor_ = FromQColor(palette().color(foregroundRole()));
 }
 
+void Label::SetCaption(const QString& caption)
+{
+    pendingCaption_ = caption;
+    RequestSync();
+}
+
 void Label::SetForeColor(std::int32_t bgr)
 {
     foreColor_ = bgr;
     RequestSync();
 }
 
-// The palette changes only when the colour that shows changes.
-void Label::Sync() { ShowTextColor(*this, foregroundRole(), foreColor_, shown_); }
+// Nothing changes when the colour that shows stays. The first colour always
+// goes in, since the theme's own text colour, which the label starts with,
+// need not stay what it was.
+void Label::Sync()
+{
+    if (pendingCaption_) {
+        setText(*pendingCaption_);
+        pendingCaption_.reset();
+    }
+    if (shownSlot_ >= 0 && slots_[shownSlot_].bgr == foreColor_)
+        return;
+    int slot = shownSlot_ == 0 ? 1 : 0;
+    if (slots_[0].set && slots_[0].bgr == foreColor_)
+        slot = 0;
+    else if (slots_[1].set && slots_[1].bgr == foreColor_)
+        slot = 1;
+    else {
+        QPalette colours = palette();
+        colours.setColor(slots_[slot].role, ToQColor(foreColor_));
+        setPalette(colours);
+        slots_[slot].bgr = foreColor_;
+        slots_[slot].set = true;
+    }
+    shownSlot_ = slot;
+    setForegroundRole(slots_[slot].role);
+    update();
+}
 
 } // namespace rt

@@ -25,10 +25,15 @@ PictureBox::PictureBox(QWidget* parent, const char* name, Border border) : QFram
 void PictureBox::SetPicture(const QImage& picture)
 {
     picture_ = picture.convertToFormat(QImage::Format_RGB32);
-    bits_ = picture_.constBits();
-    bytesPerLine_ = picture_.bytesPerLine();
     width_ = picture_.width();
     height_ = picture_.height();
+    colors_.resize(static_cast<std::size_t>(width_) * height_);
+    for (int row = 0; row < height_; ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture_.constScanLine(row));
+        std::int32_t* into = colors_.data() + static_cast<std::size_t>(row) * width_;
+        for (int column = 0; column < width_; ++column)
+            into[column] = (qBlue(line[column]) << 16) | (qGreen(line[column]) << 8) | qRed(line[column]);
+    }
     const int frame = frameWidth();
     resize(picture_.width() + 2 * frame, picture_.height() + 2 * frame);
     update();

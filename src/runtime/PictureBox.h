@@ -5,7 +5,9 @@
 #include <QFrame>
 #include <QImage>
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace rt {
 
@@ -42,17 +44,29 @@ public:
     void SetPicture(const QImage& picture);
     const QImage& Picture() const { return picture_; }
 
+    // What the pixel query gives outside the picture: a value that matches no
+    // colour of a picture.
+    static constexpr std::int32_t kNoPixel = -1;
+
     // Colour of the stored picture at (x, y) as 0x00BBGGRR, whatever lies over
-    // it; -1, which matches no colour of a picture, outside the picture.
+    // it; kNoPixel outside the picture.
     std::int32_t Point(float x, float y) const
     {
         const int column = PixelIndex(x, width_);
         const int row = PixelIndex(y, height_);
         if (column < 0 || row < 0)
-            return -1;
-        const QRgb pixel = reinterpret_cast<const QRgb*>(bits_ + row * bytesPerLine_)[column];
-        return (qBlue(pixel) << 16) | (qGreen(pixel) << 8) | qRed(pixel);
+            return kNoPixel;
+        return colors_[static_cast<std::size_t>(row) * width_ + column];
     }
+
+    // The stored colours (0x00BBGGRR) of the pixel row that y selects, as the
+    // pixel query selects it, PictureWidth() of them; null outside the picture.
+    const std::int32_t* PixelRow(float y) const
+    {
+        const int row = PixelIndex(y, height_);
+        return row < 0 ? nullptr : colors_.data() + static_cast<std::size_t>(row) * width_;
+    }
+    int PictureWidth() const { return width_; }
 
     // Mouse button codes: 1 left, 2 right, 4 middle, 8 and 16 the extra ones;
     // a move reports the sum of the buttons held. Shift code: 1 Shift, 2 Ctrl,
@@ -76,8 +90,7 @@ private:
     bool OnBorder(const QPointF& position) const;
     bool holdsMouse_ = false; // a button that went down on the inside is held
     QImage picture_;
-    const uchar* bits_ = nullptr; // the picture's pixels, for the pixel query
-    qsizetype bytesPerLine_ = 0;
+    std::vector<std::int32_t> colors_; // the picture's pixels as the query gives them
     int width_ = 0;
     int height_ = 0;
 };

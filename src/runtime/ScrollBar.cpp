@@ -75,11 +75,19 @@ void ScrollBar::mouseReleaseEvent(QMouseEvent* event)
     QScrollBar::mouseReleaseEvent(event);
 }
 
+// The thumb's place follows the value alone once size, range and style are
+// set: the bar's style options are taken afresh only when one of those may
+// have changed.
 QRect ScrollBar::ThumbRect() const
 {
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    if (!thumbOption_) {
+        thumbOption_.emplace();
+        initStyleOption(&*thumbOption_);
+    }
+    thumbOption_->sliderPosition = sliderPosition();
+    thumbOption_->sliderValue = value();
+    return style()->subControlRect(QStyle::CC_ScrollBar, &*thumbOption_, QStyle::SC_ScrollBarSlider,
+                                   this);
 }
 
 // Styles draw the thumb's outline a pixel or two beyond its place.
@@ -106,6 +114,8 @@ void ScrollBar::paintEvent(QPaintEvent* event)
 // range the arrows may change their look as well, so the whole bar repaints.
 void ScrollBar::sliderChange(SliderChange change)
 {
+    if (change != SliderValueChange)
+        thumbOption_.reset();
     const QRect thumb = ThumbArea();
     const auto atAnEnd = [&](int v) { return v <= minimum() || v >= maximum(); };
     if (change == SliderValueChange && !atAnEnd(shownValue_) && !atAnEnd(value())) {
@@ -118,9 +128,16 @@ void ScrollBar::sliderChange(SliderChange change)
     shownValue_ = value();
 }
 
+void ScrollBar::changeEvent(QEvent* event)
+{
+    QScrollBar::changeEvent(event);
+    thumbOption_.reset();
+}
+
 void ScrollBar::resizeEvent(QResizeEvent* event)
 {
     QScrollBar::resizeEvent(event);
+    thumbOption_.reset();
     shownThumb_ = ThumbArea();
 }
 

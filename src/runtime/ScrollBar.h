@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QScrollBar>
+#include <QStyleOptionSlider>
+
+#include <optional>
 
 namespace rt {
 
@@ -43,7 +46,9 @@ protected:
 private:
     QRect ThumbRect() const;
     QRect ThumbArea() const;
+    void changeEvent(QEvent* event) override;
     QRect shownThumb_;   // the area of the thumb drawn for the value last shown
+    mutable std::optional<QStyleOptionSlider> thumbOption_;
     int shownValue_ = 0;
 };
 

@@ -100,14 +100,15 @@ void Form5::VScroll1_Change()
     });
 }
 
-template <typename Row>
-void Form5::ScanCurves(Row row)
+// The row is read straight from the stored picture: nothing changes it, or
+// the row, while the scan runs.
+void Form5::ScanCurves(float row)
 {
     values_.Curve13X = 0;
     values_.Curve10X = 0;
     values_.Curve7X = 0;
     values_.Curve4X = 0;
-    chart::ScanChartRow([&](float column) { return Picture1->Point(column, row()); },
+    chart::ScanChartRow(Picture1->PixelRow(row), Picture1->PictureWidth(), rt::PictureBox::kNoPixel,
                         values_.PixelColor,
                         {values_.Curve13X, values_.Curve10X, values_.Curve7X, values_.Curve4X});
 }
@@ -120,7 +121,7 @@ void Form5::UpdatePressureReadout()
     Line1->SetVisible(false);
     Line2->SetVisible(false);
     const float row = rt::Sub16(VScroll1->Value(), 1);
-    ScanCurves([row] { return row; });
+    ScanCurves(row);
 
     Text1->SetForeColor(rt::kBlack);
     Label4->SetForeColor(rt::kBlack);
@@ -193,7 +194,7 @@ void Form5::Command1_Click()
         }
         statement([&] { Line1->SetVisible(false); });
         statement([&] { Line2->SetVisible(false); });
-        statement([&] { ScanCurves([&] { return Line2->Y1(); }); });
+        statement([&] { ScanCurves(Line2->Y1()); });
 
         // Each band runs from its lower-pressure curve, at its lower bound, to
         // its higher-pressure curve; 7 and 10 belong to the band they start.

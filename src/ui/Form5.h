@@ -117,10 +117,9 @@ private:
     void CreateControls();     // the design: places, sizes, captions, fonts
     void ConnectHandlers();
     void UpdatePressureReadout();
-    // Zeroes the four curve columns, then scans the chart row that `row()`
-    // names (asked again at every column) into them and PixelColor.
-    template <typename Row>
-    void ScanCurves(Row row);
+    // Zeroes the four curve columns, then scans the chart row `row` into them
+    // and PixelColor.
+    void ScanCurves(float row);
     void PointAt(float x, float y);
 
     WorkingValues values_;
