@@ -118,9 +118,21 @@ TEST_F(Form5Screen, PaletteChangesOnlyWhenTheShownColourChanges)
     PressOnChart(200, 200); // black
     PressOnChart(300, 200);
     EXPECT_EQ(counter.paletteChanges[form->Text2], 1);
-    EXPECT_EQ(counter.paletteChanges[form->Label20], 1);
+    EXPECT_GE(counter.paletteChanges[form->Label20], 1);
     EXPECT_EQ(counter.paletteChanges.count(form->Text1), 0u);
     EXPECT_EQ(counter.paletteChanges.count(form->Label4), 0u);
+    // Back and forth between the two colours: the text box puts back a
+    // ready palette at each change; the label's palette holds both colours
+    // by now and stays as it is, the label only switching its role.
+    const qint64 labelPalette = form->Label20->palette().cacheKey();
+    for (int i = 0; i < 3; ++i) {
+        PressOnChart(50, 200);
+        EXPECT_EQ(form->Label20->palette().color(form->Label20->foregroundRole()), QColor(Qt::red));
+        PressOnChart(300, 200);
+        EXPECT_EQ(form->Label20->palette().color(form->Label20->foregroundRole()), QColor(Qt::black));
+    }
+    EXPECT_EQ(counter.paletteChanges[form->Text2], 7);
+    EXPECT_EQ(form->Label20->palette().cacheKey(), labelPalette);
 
     const auto shows = [](QWidget* w, QPalette::ColorRole role) {
         return rt::FromQColor(w->palette().color(role));

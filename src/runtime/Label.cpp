@@ -40,22 +40,16 @@ void Label::Sync()
         setText(*pendingCaption_);
         pendingCaption_.reset();
     }
-    if (shownSlot_ >= 0 && slots_[shownSlot_].bgr == foreColor_)
+    if (recent_.Shows(foreColor_))
         return;
-    int slot = shownSlot_ == 0 ? 1 : 0;
-    if (slots_[0].set && slots_[0].bgr == foreColor_)
-        slot = 0;
-    else if (slots_[1].set && slots_[1].bgr == foreColor_)
-        slot = 1;
-    else {
+    bool fill = false;
+    const QPalette::ColorRole role = kSlotRoles[recent_.Show(foreColor_, fill)];
+    if (fill) {
         QPalette colours = palette();
-        colours.setColor(slots_[slot].role, ToQColor(foreColor_));
+        colours.setColor(role, ToQColor(foreColor_));
         setPalette(colours);
-        slots_[slot].bgr = foreColor_;
-        slots_[slot].set = true;
     }
-    shownSlot_ = slot;
-    setForegroundRole(slots_[slot].role);
+    setForegroundRole(role);
     update();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Colors.h"
 #include "ScreenSync.h"
 
 #include <QLabel>
@@ -30,13 +31,8 @@ private:
     // plain-text label never draws with otherwise; the last two colours shown
     // stay there, so turning back to one of them only switches the label's
     // foreground role, without a palette change.
-    struct Slot {
-        QPalette::ColorRole role;
-        std::int32_t bgr = 0;
-        bool set = false;
-    };
-    Slot slots_[2] = {{QPalette::Link}, {QPalette::LinkVisited}};
-    int shownSlot_ = -1; // -1: the design's own text colour still shows
+    static constexpr QPalette::ColorRole kSlotRoles[2] = {QPalette::Link, QPalette::LinkVisited};
+    RecentColors recent_;
 };
 
 } // namespace rt

@@ -42,20 +42,15 @@ void TextBox::Sync()
         setText(*pendingText_);
         pendingText_.reset();
     }
-    if (shownSlot_ >= 0 && shown_[shownSlot_]->bgr == foreColor_)
+    if (recent_.Shows(foreColor_))
         return;
-    int slot = shownSlot_ == 0 ? 1 : 0;
-    if (shown_[0] && shown_[0]->bgr == foreColor_)
-        slot = 0;
-    else if (shown_[1] && shown_[1]->bgr == foreColor_)
-        slot = 1;
-    else {
-        QPalette colours;
-        colours.setColor(QPalette::Text, ToQColor(foreColor_));
-        shown_[slot] = Shown{foreColor_, colours};
+    bool fill = false;
+    const int slot = recent_.Show(foreColor_, fill);
+    if (fill) {
+        palettes_[slot] = QPalette();
+        palettes_[slot].setColor(QPalette::Text, ToQColor(foreColor_));
     }
-    shownSlot_ = slot;
-    setPalette(shown_[slot]->palette);
+    setPalette(palettes_[slot]);
 }
 
 } // namespace rt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Colors.h"
 #include "ScreenSync.h"
 
 #include <QLineEdit>
@@ -27,12 +28,8 @@ private:
     std::int32_t foreColor_;
     std::optional<QString> pendingText_; // set by a handler that still runs
     // The palettes of the last two colours shown, ready to be put back.
-    struct Shown {
-        std::int32_t bgr = 0;
-        QPalette palette;
-    };
-    std::optional<Shown> shown_[2];
-    int shownSlot_ = -1; // -1: the theme's own text colour still shows
+    QPalette palettes_[2];
+    RecentColors recent_;
 };
 
 } // namespace rt
