@@ -5,6 +5,7 @@
 #include "Form5.h"
 
 #include "Colors.h"
+#include "Handler.h"
 #include "CommandButton.h"
 #include "Label.h"
 #include "Lightweight.h"
@@ -206,6 +207,36 @@ TEST_F(Form5Screen, FocusedBarMarksItsThumb)
         form->Text1->setFocus();
         EXPECT_TRUE(bar->grab().toImage() == plain) << bar->objectName().toStdString();
     }
+}
+
+// What a handler sets reads back at once, but reaches the widgets only when
+// the outermost handler returns, and then as it finally stands; outside a
+// handler it reaches them at once. A control that goes while it waits is
+// simply left out.
+TEST_F(Form5Screen, HandlerWritesReachTheWidgetsWhenItReturns)
+{
+    rt::RunHandler([&] {
+        form->Text2->SetText(QStringLiteral("1.0"));
+        form->Text2->SetForeColor(rt::kPureRed);
+        rt::RunHandler([&] { form->Text2->SetText(QStringLiteral("2.0")); });
+        form->Label20->SetCaption(QStringLiteral("3.0"));
+        EXPECT_EQ(form->Text2->Text(), "2.0");
+        EXPECT_EQ(form->Text2->ForeColor(), rt::kPureRed);
+        EXPECT_EQ(form->Label20->Caption(), "3.0");
+        EXPECT_EQ(form->Text2->text(), ""); // not yet in the widget
+        EXPECT_EQ(form->Label20->text(), "");
+
+        auto* passing = new rt::Label(form.get(), "Passing");
+        passing->SetCaption(QStringLiteral("gone"));
+        passing->SetForeColor(rt::kPureRed);
+        delete passing;
+    });
+    EXPECT_EQ(form->Text2->text(), "2.0");
+    EXPECT_EQ(form->Label20->text(), "3.0");
+    EXPECT_EQ(form->Text2->palette().color(QPalette::Text), QColor(Qt::red));
+
+    form->Text1->SetText(QStringLiteral("4.0"));
+    EXPECT_EQ(form->Text1->text(), "4.0");
 }
 
 } // namespace

@@ -10,8 +10,7 @@ namespace rt {
 // in the window text colour (Text). A text box holds text of any length: the
 // toolkit's own limit of 32767 characters is lifted.
 TextBox::TextBox(QWidget* parent, const char* name)
-    : QLineEdit(parent),
-      foreColor_(FromQColor(palette().color(QPalette::Text)))
+    : QLineEdit(parent), foreColor_(FromQColor(palette().color(QPalette::Text)))
 {
     setObjectName(QString::fromLatin1(name));
     setBackgroundRole(QPalette::Base);
