@@ -2,9 +2,10 @@
 # Starts the built program the way a user does (no arguments) on a private
 # Xvfb display and drives it with real X input events from xdotool:
 #   - the main window " Air End : KTRb2516" appears with an 807 x 549 inside;
-#   - no crosshair shows on the chart at start; a left press on a chart pixel
-#     puts the crosshair, one pixel wide, through that pixel's column and row
-#     (checked in xwd screenshots of the window);
+#   - no crosshair shows on the chart at start; presses on the chart's frame
+#     move nothing; a left press on a chart pixel puts the crosshair, one
+#     pixel wide, through that pixel's column and row (checked in xwd
+#     screenshots of the window);
 #   - "Air End" opens the drawing window " KTRb2516", and a second press opens
 #     no second one;
 #   - "Close" ends the program with exit status 0 and leaves no window.
@@ -26,6 +27,9 @@ readonly -a CROSSHAIR=(255 192 192)
 readonly MARKER=8                  # the marker square's side, drawn over the lines
 readonly -a AIR_END_BUTTON=(756 164)  # Command4 at (720, 152), 73 x 25
 readonly -a CLOSE_BUTTON=(756 292)    # Command3 at (720, 280), 73 x 25
+readonly -a SPEED_BAR_RIGHT=(588 504) # right arrow of HScroll1 at (16, 496), 581 x 17
+# Picture1's one-pixel frame around the chart: window column 32 and row 473.
+readonly FRAME_LEFT=32 FRAME_BOTTOM=473
 readonly MAIN_CAPTION=" Air End : KTRb2516"
 readonly DRAWING_CAPTION=" KTRb2516"
 
@@ -216,6 +220,30 @@ all=$(match $CHART_X $CHART_Y $((CHART_X + CHART_COLUMNS - 1)) $((CHART_Y + CHAR
 [[ ${all%% *} -eq 0 ]] ||
     fail "crosshair colour on the chart before any input: $(describe_crosshair $column $row)"
 say "no crosshair on the chart at start"
+
+# --- presses on the chart's frame move nothing ------------------------------
+# A press on the left frame beside row 139 and one on the bottom frame under
+# column 300; then one step of the speed bar, which brings the vertical line
+# to column 0. The events of one client are handled in order: once that line
+# shows, the presses on the frame have been handled too, and neither may have
+# put a line on row 139 or column 300.
+click "$main" $FRAME_LEFT $((CHART_Y + 139))
+click "$main" $((CHART_X + 300)) $FRAME_BOTTOM
+click "$main" "${SPEED_BAR_RIGHT[@]}"
+step_shows() {
+    program_running
+    screenshot "$main" frame
+    local down
+    read -r down _ < <(crosshair_counts 0 139)
+    ((down >= CHART_ROWS - MARKER))
+}
+wait_for 5 step_shows ||
+    fail "after the presses on the chart's frame and one step of the speed bar the vertical line is not on column 0 (did a press on the frame move it?): $(describe_crosshair 0 139)"
+read -r _ along < <(crosshair_counts 0 139)
+read -r down _ < <(crosshair_counts 300 139)
+((along <= MARKER && down <= MARKER)) ||
+    fail "presses on the chart's frame moved the cursor: $(describe_crosshair 300 139)"
+say "presses on the chart's frame moved nothing"
 
 click "$main" $((CHART_X + column)) $((CHART_Y + row))
 pressed_shows() { program_running; screenshot "$main" press; crosshair_through $column $row; }
