@@ -16,16 +16,16 @@ QPen OnePixelPen(std::int32_t bgr)
     return pen;
 }
 
-QPointF Origin(const QWidget& container) { return container.contentsRect().topLeft(); }
-
 // The pixels of the container's inside that a drawing within `span` (in the
-// container's pixels) can touch: one pixel more each way covers how the pen
-// rounds, and nothing outside the inside is ever drawn.
+// lightweights' coordinates, from the inside's top-left) can touch: one pixel
+// more each way covers how the pen rounds, and nothing outside the inside is
+// ever drawn.
 QRect Covered(const QWidget& container, QRectF span)
 {
     const QRect inside = container.contentsRect();
     if (!(span.left() <= span.right() && span.top() <= span.bottom())) // NaN: all of it
         return inside;
+    span.translate(inside.topLeft());
     span.adjust(-1, -1, 1, 1);
     const QRectF within = span & QRectF(inside);
     return within.isEmpty() ? QRect() : within.toAlignedRect() & inside;
@@ -55,10 +55,9 @@ void Line::SetBorderColor(std::int32_t bgr) { color_ = bgr; Changed(); }
 
 void Line::Sync()
 {
-    const QPointF origin = Origin(*container_);
-    const QRect now = visible_ ? Covered(*container_, QRectF(origin + QPointF(x1_, y1_),
-                                                             origin + QPointF(x2_, y2_)).normalized())
-                               : QRect();
+    const QRect now =
+        visible_ ? Covered(*container_, QRectF(QPointF(x1_, y1_), QPointF(x2_, y2_)).normalized())
+                 : QRect();
     Repaint(*container_, shown_, now);
 }
 
@@ -92,9 +91,7 @@ void Shape::Sync()
 {
     const bool drawn = visible_ && width_ > 0 && height_ > 0;
     const QRect now =
-        drawn ? Covered(*container_, QRectF(Origin(*container_) + QPointF(left_, top_),
-                                            QSizeF(width_, height_)))
-              : QRect();
+        drawn ? Covered(*container_, QRectF(left_, top_, width_, height_)) : QRect();
     Repaint(*container_, shown_, now);
 }
 
@@ -113,7 +110,7 @@ void Shape::Paint(QPainter& painter, QPointF origin) const
 
 void PaintLightweights(const QWidget& container, QPainter& painter)
 {
-    const QPointF origin = Origin(container);
+    const QPointF origin = container.contentsRect().topLeft();
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const QObject* child : container.children()) {
         if (const auto* line = qobject_cast<const Line*>(child))

@@ -85,13 +85,6 @@ bool PictureBox::OnInside(const QPointF& at) const
     return at.x() >= 0 && at.x() < size.width() && at.y() >= 0 && at.y() < size.height();
 }
 
-bool PictureBox::OnBorder(const QPointF& position) const
-{
-    const QPointF at = Inside(position);
-    return position.x() >= 0 && position.x() < width() && position.y() >= 0 &&
-           position.y() < height() && !OnInside(at);
-}
-
 // A press on the border is none of the picture's: it raises nothing, and moves
 // with only such a button held are reported over the inside alone. A press on
 // the inside holds the mouse for the picture box: until every button is up,
@@ -99,11 +92,12 @@ bool PictureBox::OnBorder(const QPointF& position) const
 // off the box (though not on its border).
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
-    if (OnBorder(event->position()))
-        return;
     const QPointF at = Inside(event->position());
     if (OnInside(at))
         holdsMouse_ = true;
+    else if (const QPointF p = event->position();
+             p.x() >= 0 && p.x() < width() && p.y() >= 0 && p.y() < height())
+        return; // on the border
     emit MouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()),
                    static_cast<float>(at.x()), static_cast<float>(at.y()));
 }

@@ -87,7 +87,6 @@ protected:
 private:
     QPointF Inside(const QPointF& position) const;
     bool OnInside(const QPointF& at) const;
-    bool OnBorder(const QPointF& position) const;
     bool holdsMouse_ = false; // a button that went down on the inside is held
     QImage picture_;
     std::vector<std::int32_t> colors_; // the picture's pixels as the query gives them

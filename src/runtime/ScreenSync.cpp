@@ -54,6 +54,4 @@ HandlerScope::~HandlerScope()
         SyncScreen();
 }
 
-bool HandlerScope::Active() noexcept { return g_depth > 0; }
-
 } // namespace rt

@@ -44,8 +44,6 @@ public:
     ~HandlerScope();
     HandlerScope(const HandlerScope&) = delete;
     HandlerScope& operator=(const HandlerScope&) = delete;
-
-    static bool Active() noexcept;
 };
 
 } // namespace rt
