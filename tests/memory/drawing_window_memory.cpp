@@ -4,7 +4,7 @@
 // over hundreds of "Air End" presses, each followed by a close as the
 // window's close box does it.
 //
-// Run through run_under_xvfb.sh, which gives it a private Xvfb display.
+// Run through tests/run_under_xvfb.sh, which gives it a private Xvfb display.
 
 #include "Form10.h"
 #include "Form5.h"
@@ -66,7 +66,7 @@ void OpenAndCloseTheDrawing(Form5& form)
 TEST(DrawingWindowMemory, OpeningAndClosingKeepsNoMemory)
 {
     ASSERT_EQ(QApplication::platformName(), "xcb")
-        << "needs a real X display (run through run_under_xvfb.sh)";
+        << "needs a real X display (run through tests/run_under_xvfb.sh)";
 
     Form5 form;
     form.show();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the built program the way a user does (no arguments) on a private
-# Xvfb display and drives it with real X input events from xdotool:
+# Starts the built program the way a user does (no arguments) on the X
+# display it is given (a private Xvfb: run it through tests/run_under_xvfb.sh)
+# and drives it with real X input events from xdotool:
 #   - the main window " Air End : KTRb2516" appears with an 807 x 549 inside;
 #   - no crosshair shows on the chart at start; presses on the chart's frame
 #     move nothing; a left press on a chart pixel puts the crosshair, one
@@ -11,7 +12,7 @@
 #   - "Close" ends the program with exit status 0 and leaves no window.
 #
 # Usage: run_real_window.sh PROGRAM XWD_PROBE
-# Needs Xvfb (xvfb), xdotool, xwininfo (x11-utils) and xwd (x11-apps); a
+# Needs xdotool, xwininfo (x11-utils) and xwd (x11-apps); a
 # missing tool is a failure, not a skip. On failure the screenshots and logs
 # are kept and their folder is printed.
 set -uo pipefail
@@ -35,7 +36,6 @@ readonly DRAWING_CAPTION=" KTRb2516"
 
 started=$EPOCHREALTIME
 work=""
-xvfb_pid=""
 program_pid=""
 keep_work=0
 
@@ -57,10 +57,6 @@ fail() {
     if [[ -n $work && -s $work/program.log ]]; then
         echo "--- program output ---" >&2
         tail -n 40 "$work/program.log" >&2
-    fi
-    if [[ -n $work && -s $work/xvfb.log ]]; then
-        echo "--- Xvfb output ---" >&2
-        tail -n 20 "$work/xvfb.log" >&2
     fi
     exit 1
 }
@@ -84,7 +80,6 @@ stop() { # stops a process this script started, by its id
 
 cleanup() {
     stop "$program_pid"
-    stop "$xvfb_pid"
     [[ -n $work ]] || return 0
     if ((keep_work)); then
         echo "Screenshots and logs kept in $work" >&2
@@ -110,7 +105,7 @@ wait_for() {
 [[ -n $program && -n $probe ]] || fail "usage: $0 PROGRAM XWD_PROBE"
 [[ -x $program ]] || fail "program not found or not executable: $program"
 [[ -x $probe ]] || fail "xwd probe not found or not executable: $probe"
-for tool in Xvfb xdotool xwininfo xwd; do
+for tool in xdotool xwininfo xwd; do
     command -v "$tool" >/dev/null ||
         fail "$tool is not installed (scripts/install-deps.sh --tests installs it)"
 done
@@ -118,21 +113,9 @@ program=$(readlink -f "$program")
 probe=$(readlink -f "$probe")
 work=$(mktemp -d "${TMPDIR:-/tmp}/realwindow.XXXXXX") || fail "cannot make a work folder"
 
-# --- a display of our own ---------------------------------------------------
-# -displayfd lets the server take the first free display number (it honours
-# the other servers' lock files) and tells it once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_ready() { [[ -s $work/display ]] || { alive "$xvfb_pid" || fail "Xvfb ended at start"; false; }; }
-wait_for 10 display_ready || fail "Xvfb reported no display within 10 s"
-display=":$(tr -d '[:space:]' <"$work/display")"
-export DISPLAY=$display
-unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
+[[ -n ${DISPLAY:-} ]] || fail "no X display (run through tests/run_under_xvfb.sh)"
 export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-say "Xvfb ready on $display"
+say "on display $DISPLAY"
 
 # --- start the program ------------------------------------------------------
 (cd "$work" && exec "$program") >"$work/program.log" 2>&1 &
